@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Velmoranth");
+    QApplication::setApplicationVersion(VELMORANTH_VERSION);
+    QMainWindow window;
+    window.setWindowTitle("Velmoranth");
+    window.setMinimumSize(800, 900);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,79 @@
+#include "Resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace vl {
+
+namespace {
+
+// Sounds ship as Ogg Vorbis, scenes as QML and the classifier as ONNX.
+const QHash<QString, QString>& typeMap() {
+    static const QHash<QString, QString> map{
+        {"mp3", "ogg"}, {"caf", "ogg"}, {"wav", "ogg"}, {"scn", "qml"}, {"mlmodelc", "onnx"}, {"mlmodel", "onnx"},
+    };
+    return map;
+}
+
+const QHash<QString, QString>& folderMap() {
+    static const QHash<QString, QString> map{
+        {"ogg", "sounds"}, {"png", "images"}, {"jpg", "images"}, {"svg", "images"},
+    };
+    return map;
+}
+
+QString existing(const QString& candidate) {
+    QFileInfo info(candidate);
+    return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+}  // namespace
+
+QStringList Resources::roots() {
+    QStringList result;
+    const QString override = qEnvironmentVariable("VELMORANTH_RESOURCES");
+    if (!override.isEmpty())
+        result << override;
+    if (QCoreApplication::instance()) {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        result << appDir + "/../resources" << appDir + "/resources";
+    }
+    return result;
+}
+
+QString Resources::storedType(const QString& type) {
+    const QString lower = type.toLower();
+    return typeMap().value(lower, lower);
+}
+
+QString Resources::folderFor(const QString& storedType) {
+    return folderMap().value(storedType);
+}
+
+QString Resources::path(const QString& name, const QString& type) {
+    if (name.isEmpty() || name.contains("..") || QDir::isAbsolutePath(name))
+        return {};
+    const QString stored = storedType(type);
+    const QString file = stored.isEmpty() ? name : name + "." + stored;
+    const QString folder = folderFor(stored);
+    for (const QString& root : roots()) {
+        if (!folder.isEmpty()) {
+            if (QString found = existing(root + "/" + folder + "/" + file); !found.isEmpty())
+                return found;
+        }
+        if (QString found = existing(root + "/" + file); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QString Resources::pathForFileName(const QString& fileName) {
+    const int dot = fileName.lastIndexOf('.');
+    if (dot <= 0)
+        return path(fileName);
+    return path(fileName.left(dot), fileName.mid(dot + 1));
+}
+
+}  // namespace vl
