@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vl {
+
+// The program's string tables: a base table (simplified Chinese) and the
+// "en" and "tc" tables, each a flat JSON object of key -> text under the
+// resource folder "strings". The table follows the system's UI languages
+// unless $VELMORANTH_LANGUAGE ("base", "en" or "tc") says otherwise.
+class Strings {
+public:
+    // The text for `key` in the current table, `fallback` when it lacks it.
+    static QString text(const QString& key, const QString& fallback = QString());
+
+    // The text for `key` with its "%@" and "%d" placeholders filled in order.
+    static QString format(const QString& key, const QStringList& arguments);
+
+    // "base", "en" or "tc": the table in use.
+    static QString table();
+    // Chooses the table from a list of UI language tags ("zh-TW", "en-GB", ...).
+    static QString tableForLanguages(const QStringList& uiLanguages);
+    // Tests and screenshots switch tables; an empty name returns to the system's choice.
+    static void setTableForTesting(const QString& table);
+};
+
+}  // namespace vl
