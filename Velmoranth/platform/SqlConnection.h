@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SqlQuery.h"
+#include "SqlRowSequence.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <type_traits>
+
+struct sqlite3;
+
+namespace vl {
+
+// A connection to an SQLite file. Failures throw SqlError with SQLite's message.
+class SqlConnection {
+public:
+    // Opens an existing file for reading only; nothing is created or written.
+    static SqlConnection openReadOnly(const QString& path);
+
+    SqlRowSequence prepare(const SqlQuery& query) const;
+
+    // Every row of the query, each turned into a value by `convert`.
+    template <typename Convert>
+    auto fetch(const SqlQuery& query, Convert convert) const {
+        QList<std::invoke_result_t<Convert, const SqlRow&>> result;
+        for (const SqlRow& row : prepare(query))
+            result.append(convert(row));
+        return result;
+    }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+
+    explicit SqlConnection(sqlite3* db) : m_db(db) {}
+
+    std::unique_ptr<sqlite3, Closer> m_db;
+};
+
+}  // namespace vl

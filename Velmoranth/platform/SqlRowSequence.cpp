@@ -1,0 +1,70 @@
+#include "SqlRowSequence.h"
+
+#include "SqlError.h"
+
+#include <sqlite3.h>
+
+namespace vl {
+
+SqlRowSequence::SqlRowSequence(sqlite3* db, const QString& sql, const QList<SqlValue>& values)
+    : m_db(db), m_columnNames(std::make_unique<QByteArrayList>()), m_row(nullptr, m_columnNames.get()) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr);
+    m_statement.reset(statement);
+    if (prepared != SQLITE_OK)
+        fail("cannot prepare \"" + sql + "\"");
+    bind(values);
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i)
+        m_columnNames->append(QByteArray(sqlite3_column_name(statement, i)));
+    m_row = SqlRow(statement, m_columnNames.get());
+}
+
+void SqlRowSequence::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+void SqlRowSequence::bind(const QList<SqlValue>& values) {
+    for (int i = 0; i < values.size(); ++i) {
+        int result;
+        if (const auto* number = std::get_if<qint64>(&values[i])) {
+            result = sqlite3_bind_int64(m_statement.get(), i + 1, *number);
+        } else {
+            const QByteArray text = std::get<QString>(values[i]).toUtf8();
+            result = sqlite3_bind_text(m_statement.get(), i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (result != SQLITE_OK)
+            fail("cannot bind parameter " + QString::number(i + 1));
+    }
+}
+
+void SqlRowSequence::fail(const QString& what) const {
+    throw SqlError(what + ": " + QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+bool SqlRowSequence::next() {
+    if (m_done)
+        return false;
+    m_started = true;
+    const int result = sqlite3_step(m_statement.get());
+    if (result == SQLITE_ROW)
+        return true;
+    m_done = true;
+    if (result != SQLITE_DONE)
+        fail("cannot read rows");
+    return false;
+}
+
+SqlRowSequence::Iterator SqlRowSequence::begin() {
+    if (!m_started)
+        next();
+    return Iterator(this);
+}
+
+SqlRowSequence::Iterator& SqlRowSequence::Iterator::operator++() {
+    m_sequence->next();
+    return *this;
+}
+
+}  // namespace vl

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "SqlRow.h"
+#include "SqlValue.h"
+
+#include <QByteArrayList>
+#include <QList>
+
+#include <iterator>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vl {
+
+// The rows of one prepared statement, read once, front to back:
+//   for (const SqlRow& row : connection.prepare(query)) ...
+// Stepping errors throw SqlError.
+class SqlRowSequence {
+public:
+    class Iterator {
+    public:
+        using value_type = SqlRow;
+        using difference_type = std::ptrdiff_t;
+
+        const SqlRow& operator*() const { return m_sequence->m_row; }
+        const SqlRow* operator->() const { return &m_sequence->m_row; }
+        Iterator& operator++();
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return m_sequence->m_done; }
+
+    private:
+        friend class SqlRowSequence;
+        explicit Iterator(SqlRowSequence* sequence) : m_sequence(sequence) {}
+        SqlRowSequence* m_sequence;
+    };
+
+    SqlRowSequence(sqlite3* db, const QString& sql, const QList<SqlValue>& values);
+    SqlRowSequence(SqlRowSequence&& other) noexcept = default;
+    SqlRowSequence& operator=(SqlRowSequence&&) = delete;
+
+    // Steps to the next row; false once the statement is done.
+    bool next();
+    const SqlRow& row() const { return m_row; }
+
+    Iterator begin();
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    void bind(const QList<SqlValue>& values);
+    [[noreturn]] void fail(const QString& what) const;
+
+    sqlite3* m_db;
+    std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
+    std::unique_ptr<QByteArrayList> m_columnNames;
+    SqlRow m_row;
+    bool m_started = false;
+    bool m_done = false;
+};
+
+}  // namespace vl

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+namespace vl {
+
+// A value bound to a statement parameter.
+using SqlValue = std::variant<qint64, QString>;
+
+}  // namespace vl
