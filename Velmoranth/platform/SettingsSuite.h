@@ -9,13 +9,17 @@
 
 namespace vl {
 
+class Clock;
+
 // A named suite of typed settings (Bool, Int, Double, String, list of Int),
 // kept in one JSON file that is replaced atomically on every write, so another
 // process (the desktop widget) can read the file while the program writes it.
 class SettingsSuite {
 public:
-    // The suite kept in `filePath`; the file is read at once.
+    // The suite kept in `filePath`; the file is read at once. The clock only
+    // names the copy of a damaged file that is kept aside.
     explicit SettingsSuite(QString filePath);
+    SettingsSuite(QString filePath, const Clock& clock);
 
     // The program's standard suite ("standard") and the app-group suite
     // ("group.velmoranth.share") shared with the widget, both under
@@ -51,10 +55,17 @@ public:
     void reload();
     QString filePath() const { return m_path; }
 
+    // Names of the two suites the program uses.
+    static QString standardSuiteName();
+    static QString sharedGroupSuiteName();
+
 private:
+    void set(const QString& key, const QVariant& value);
     void write();
+    void keepDamagedFileAside(const QString& reason);
 
     QString m_path;
+    const Clock* m_clock;
     QVariantMap m_values;
 };
 

@@ -1,0 +1,284 @@
+#include "SettingsSuite.h"
+
+#include "Clock.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace vl {
+
+namespace {
+
+using Json = nlohmann::json;
+
+SettingsSuite* standardOverride = nullptr;
+SettingsSuite* sharedGroupOverride = nullptr;
+
+QVariant fromJson(const Json& json) {
+    switch (json.type()) {
+    case Json::value_t::boolean:
+        return json.get<bool>();
+    case Json::value_t::number_integer:
+        return qlonglong(json.get<std::int64_t>());
+    case Json::value_t::number_unsigned: {
+        const auto value = json.get<std::uint64_t>();
+        if (value <= std::uint64_t(std::numeric_limits<qint64>::max()))
+            return qlonglong(value);
+        return double(value);
+    }
+    case Json::value_t::number_float:
+        return json.get<double>();
+    case Json::value_t::string:
+        return QString::fromStdString(json.get<std::string>());
+    case Json::value_t::array: {
+        QVariantList list;
+        for (const Json& element : json)
+            list << fromJson(element);
+        return list;
+    }
+    case Json::value_t::object: {
+        QVariantMap map;
+        for (const auto& [key, value] : json.items())
+            map.insert(QString::fromStdString(key), fromJson(value));
+        return map;
+    }
+    default:
+        return {};
+    }
+}
+
+Json toJson(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        return std::int64_t(value.toLongLong());
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        return std::isfinite(number) ? Json(number) : Json();
+    }
+    case QMetaType::QString:
+        return value.toString().toStdString();
+    case QMetaType::QVariantList: {
+        Json array = Json::array();
+        for (const QVariant& element : value.toList())
+            array.push_back(toJson(element));
+        return array;
+    }
+    case QMetaType::QVariantMap: {
+        Json object = Json::object();
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            object[it.key().toStdString()] = toJson(it.value());
+        return object;
+    }
+    default:
+        return {};
+    }
+}
+
+bool isInteger(const QVariant& value) {
+    return value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int;
+}
+
+bool isNumber(const QVariant& value) {
+    return isInteger(value) || value.typeId() == QMetaType::Double;
+}
+
+}  // namespace
+
+SettingsSuite::SettingsSuite(QString filePath) : SettingsSuite(std::move(filePath), Clock::system()) {}
+
+SettingsSuite::SettingsSuite(QString filePath, const Clock& clock) : m_path(std::move(filePath)), m_clock(&clock) {
+    reload();
+}
+
+QString SettingsSuite::standardSuiteName() {
+    return QStringLiteral("standard");
+}
+
+QString SettingsSuite::sharedGroupSuiteName() {
+    return QStringLiteral("group.velmoranth.share");
+}
+
+QString SettingsSuite::suitePath(const QString& suiteName) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return config + "/velmoranth/" + suiteName + ".json";
+}
+
+SettingsSuite& SettingsSuite::standard() {
+    if (standardOverride)
+        return *standardOverride;
+    static SettingsSuite suite{suitePath(standardSuiteName())};
+    return suite;
+}
+
+SettingsSuite* SettingsSuite::sharedGroup() {
+    if (sharedGroupOverride)
+        return sharedGroupOverride;
+    static SettingsSuite* suite = [] {
+        const QString path = suitePath(sharedGroupSuiteName());
+        if (!QDir().mkpath(QFileInfo(path).path())) {
+            qWarning().noquote() << "Settings: cannot create the folder of" << path << "; no shared suite";
+            return static_cast<SettingsSuite*>(nullptr);
+        }
+        return new SettingsSuite(path);
+    }();
+    return suite;
+}
+
+void SettingsSuite::setStandardForTesting(SettingsSuite* suite) {
+    standardOverride = suite;
+}
+
+void SettingsSuite::setSharedGroupForTesting(SettingsSuite* suite) {
+    sharedGroupOverride = suite;
+}
+
+QVariant SettingsSuite::object(const QString& key) const {
+    return m_values.value(key);
+}
+
+bool SettingsSuite::contains(const QString& key) const {
+    return m_values.contains(key);
+}
+
+std::optional<bool> SettingsSuite::boolValue(const QString& key) const {
+    const QVariant value = object(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    // Only 0 and 1 bridge to Bool exactly; any other number is not a flag.
+    if (isNumber(value) && (value.toDouble() == 0.0 || value.toDouble() == 1.0))
+        return value.toDouble() == 1.0;
+    return std::nullopt;
+}
+
+std::optional<qint64> SettingsSuite::intValue(const QString& key) const {
+    const QVariant value = object(key);
+    if (isInteger(value))
+        return value.toLongLong();
+    return std::nullopt;
+}
+
+std::optional<double> SettingsSuite::doubleValue(const QString& key) const {
+    const QVariant value = object(key);
+    if (isNumber(value))
+        return value.toDouble();
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsSuite::stringValue(const QString& key) const {
+    const QVariant value = object(key);
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    return std::nullopt;
+}
+
+std::optional<QList<int>> SettingsSuite::intListValue(const QString& key) const {
+    const QVariant value = object(key);
+    if (value.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    QList<int> result;
+    for (const QVariant& element : value.toList()) {
+        const qint64 number = element.toLongLong();
+        if (!isInteger(element) || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        result << int(number);
+    }
+    return result;
+}
+
+void SettingsSuite::setBool(const QString& key, bool value) {
+    set(key, value);
+}
+
+void SettingsSuite::setInt(const QString& key, qint64 value) {
+    set(key, qlonglong(value));
+}
+
+void SettingsSuite::setDouble(const QString& key, double value) {
+    set(key, value);
+}
+
+void SettingsSuite::setString(const QString& key, const QString& value) {
+    set(key, value);
+}
+
+void SettingsSuite::setIntList(const QString& key, const QList<int>& value) {
+    QVariantList list;
+    for (int element : value)
+        list << qlonglong(element);
+    set(key, list);
+}
+
+void SettingsSuite::remove(const QString& key) {
+    if (m_values.remove(key) > 0)
+        write();
+}
+
+void SettingsSuite::set(const QString& key, const QVariant& value) {
+    m_values.insert(key, value);
+    write();
+}
+
+void SettingsSuite::reload() {
+    m_values.clear();
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Settings: cannot read" << m_path << "(" + file.errorString() + "); using defaults";
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    Json json;
+    try {
+        json = Json::parse(data.constBegin(), data.constEnd());
+    } catch (const Json::parse_error& error) {
+        keepDamagedFileAside(QString::fromUtf8(error.what()));
+        return;
+    }
+    if (!json.is_object()) {
+        keepDamagedFileAside(QStringLiteral("the file does not hold a JSON object"));
+        return;
+    }
+    m_values = fromJson(json).toMap();
+}
+
+void SettingsSuite::keepDamagedFileAside(const QString& reason) {
+    const QString stamp = m_clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = m_path + ".damaged-" + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = m_path + ".damaged-" + stamp + "-" + QString::number(n);
+    if (QFile::rename(m_path, aside))
+        qWarning().noquote() << "Settings: damaged file" << m_path << "(" + reason + ") kept as" << aside
+                             << "; starting from defaults";
+    else
+        qWarning().noquote() << "Settings: damaged file" << m_path << "(" + reason + ") could not be moved aside"
+                             << "; starting from defaults";
+}
+
+void SettingsSuite::write() {
+    const std::string text = toJson(m_values).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    QDir().mkpath(QFileInfo(m_path).path());
+    // QSaveFile writes beside the target and renames over it, so a reader
+    // in another process sees the old file or the new one, never a mix.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !file.commit()) {
+        qWarning().noquote() << "Settings: cannot save" << m_path << "(" + file.errorString() + ")";
+    }
+}
+
+}  // namespace vl

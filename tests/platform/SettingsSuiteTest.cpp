@@ -1,0 +1,167 @@
+#include "../QtPrinters.h"
+#include "Clock.h"
+#include "SettingsSuite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using vl::SettingsSuite;
+
+namespace {
+
+class SettingsSuiteTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString path() const { return dir.path() + "/velmoranth/standard.json"; }
+
+    void writeFile(const QByteArray& content) {
+        QDir().mkpath(dir.path() + "/velmoranth");
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray readFile(const QString& name) const {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsSuiteTest, AbsentAndWrongTypeReadAsNone) {
+    writeFile(R"({"text": "yes", "count": 3, "ratio": 0.5, "flag": true, "ids": [1, 2], "mixed": [1, "2"]})");
+    SettingsSuite suite(path());
+
+    EXPECT_FALSE(suite.contains("missing"));
+    EXPECT_FALSE(suite.object("missing").isValid());
+    EXPECT_FALSE(suite.boolValue("missing"));
+    EXPECT_FALSE(suite.intValue("missing"));
+
+    EXPECT_FALSE(suite.boolValue("text"));
+    EXPECT_FALSE(suite.intValue("text"));
+    EXPECT_FALSE(suite.doubleValue("text"));
+    EXPECT_FALSE(suite.stringValue("count"));
+    EXPECT_FALSE(suite.intValue("ratio"));
+    EXPECT_FALSE(suite.intValue("flag"));
+    EXPECT_FALSE(suite.doubleValue("flag"));
+    EXPECT_FALSE(suite.intListValue("count"));
+    EXPECT_FALSE(suite.intListValue("mixed"));
+
+    EXPECT_EQ(suite.stringValue("text"), "yes");
+    EXPECT_EQ(suite.intValue("count"), 3);
+    EXPECT_EQ(suite.doubleValue("count"), 3.0);
+    EXPECT_EQ(suite.doubleValue("ratio"), 0.5);
+    EXPECT_EQ(suite.boolValue("flag"), true);
+    EXPECT_EQ(suite.intListValue("ids"), (QList<int>{1, 2}));
+}
+
+TEST_F(SettingsSuiteTest, NumbersZeroAndOneReadAsBool) {
+    writeFile(R"({"one": 1, "zero": 0, "oneDouble": 1.0, "two": 2, "half": 0.5})");
+    SettingsSuite suite(path());
+    EXPECT_EQ(suite.boolValue("one"), true);
+    EXPECT_EQ(suite.boolValue("zero"), false);
+    EXPECT_EQ(suite.boolValue("oneDouble"), true);
+    EXPECT_FALSE(suite.boolValue("two"));
+    EXPECT_FALSE(suite.boolValue("half"));
+}
+
+TEST_F(SettingsSuiteTest, StoredJsonKeepsEachValuesType) {
+    SettingsSuite suite(path());
+    suite.setBool("flag", true);
+    suite.setInt("count", 4);
+    suite.setDouble("seconds", 2.0);
+    suite.setString("version", "1.0");
+    suite.setIntList("ids", {3, 1});
+
+    const QByteArray text = readFile(path());
+    EXPECT_TRUE(text.contains(R"("flag": true)")) << text.constData();
+    EXPECT_TRUE(text.contains(R"("count": 4)")) << text.constData();
+    EXPECT_TRUE(text.contains(R"("seconds": 2.0)")) << text.constData();
+
+    SettingsSuite reread(path());
+    EXPECT_EQ(reread.boolValue("flag"), true);
+    EXPECT_EQ(reread.intValue("count"), 4);
+    EXPECT_FALSE(reread.intValue("seconds"));
+    EXPECT_EQ(reread.doubleValue("seconds"), 2.0);
+    EXPECT_EQ(reread.stringValue("version"), "1.0");
+    EXPECT_EQ(reread.intListValue("ids"), (QList<int>{3, 1}));
+}
+
+TEST_F(SettingsSuiteTest, SecondReaderSeesTheWritersValuesAfterReload) {
+    SettingsSuite writer(path());
+    SettingsSuite reader(path());
+    writer.setIntList("UserLearningWords", {7, 9});
+    EXPECT_FALSE(reader.intListValue("UserLearningWords"));
+
+    reader.reload();
+    EXPECT_EQ(reader.intListValue("UserLearningWords"), (QList<int>{7, 9}));
+
+    writer.remove("UserLearningWords");
+    reader.reload();
+    EXPECT_FALSE(reader.contains("UserLearningWords"));
+}
+
+TEST_F(SettingsSuiteTest, WritesReplaceTheFileWholeAndLeaveNoTemporaries) {
+    SettingsSuite suite(path());
+    for (int i = 0; i < 20; ++i)
+        suite.setInt("count", i);
+    const QStringList entries = QDir(dir.path() + "/velmoranth").entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(entries, QStringList{"standard.json"});
+    EXPECT_TRUE(QJsonDocument::fromJson(readFile(path())).isObject());
+}
+
+TEST_F(SettingsSuiteTest, DamagedFileIsKeptAsideAndDefaultsStart) {
+    const QByteArray damaged = R"({"VLLastTabIndex": 2, "VLFirst)";
+    writeFile(damaged);
+    vl::ManualClock clock(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+
+    SettingsSuite suite(path(), clock);
+    EXPECT_FALSE(suite.contains("VLLastTabIndex"));
+    const QString aside = path() + ".damaged-20240506-070809";
+    EXPECT_EQ(readFile(aside), damaged);
+    EXPECT_FALSE(QFile::exists(path()));
+
+    suite.setInt("VLLastTabIndex", 1);
+    EXPECT_EQ(SettingsSuite(path()).intValue("VLLastTabIndex"), 1);
+    EXPECT_EQ(readFile(aside), damaged);
+}
+
+TEST_F(SettingsSuiteTest, FileThatIsNotAnObjectCountsAsDamaged) {
+    writeFile("[1, 2]");
+    vl::ManualClock clock;
+    SettingsSuite first(path(), clock);
+    writeFile("");
+    SettingsSuite second(path(), clock);
+    const QStringList kept = QDir(dir.path() + "/velmoranth").entryList({"standard.json.damaged-*"}, QDir::Files);
+    EXPECT_EQ(kept.size(), 2) << kept.join(", ").toStdString();
+}
+
+TEST(SettingsSuitePaths, SuitesLiveUnderTheConfigFolder) {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    EXPECT_EQ(SettingsSuite::suitePath("standard"), config + "/velmoranth/standard.json");
+    EXPECT_EQ(SettingsSuite::standard().filePath(), config + "/velmoranth/standard.json");
+    ASSERT_NE(SettingsSuite::sharedGroup(), nullptr);
+    EXPECT_EQ(SettingsSuite::sharedGroup()->filePath(), config + "/velmoranth/group.velmoranth.share.json");
+}
+
+TEST(SettingsSuitePaths, TestsCanHandInTheirOwnSuites) {
+    QTemporaryDir dir;
+    SettingsSuite standard(dir.path() + "/s.json");
+    SettingsSuite shared(dir.path() + "/g.json");
+    SettingsSuite::setStandardForTesting(&standard);
+    SettingsSuite::setSharedGroupForTesting(&shared);
+    EXPECT_EQ(&SettingsSuite::standard(), &standard);
+    EXPECT_EQ(SettingsSuite::sharedGroup(), &shared);
+    SettingsSuite::setStandardForTesting(nullptr);
+    SettingsSuite::setSharedGroupForTesting(nullptr);
+    EXPECT_NE(&SettingsSuite::standard(), &standard);
+}
+
+}  // namespace
