@@ -16,6 +16,9 @@ public:
 
     // The text for `key` with its "%@" and "%d" placeholders filled in order.
     static QString format(const QString& key, const QStringList& arguments);
+    // Fills the placeholders of a format text: "%@", "%d", "%ld", "%i" take
+    // the next argument, "%2$@" a numbered one, "%%" is a percent sign.
+    static QString fill(const QString& pattern, const QStringList& arguments);
 
     // "base", "en" or "tc": the table in use.
     static QString table();
@@ -23,6 +26,8 @@ public:
     static QString tableForLanguages(const QStringList& uiLanguages);
     // Tests and screenshots switch tables; an empty name returns to the system's choice.
     static void setTableForTesting(const QString& table);
+    // Forgets the tables read so far; the next lookup reads the files again.
+    static void reload();
 };
 
 }  // namespace vl
