@@ -1,4 +1,4 @@
-#include "../QtPrinters.h"
+#include "QtPrinters.h"
 #include "Strings.h"
 
 #include <QDir>
