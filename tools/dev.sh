@@ -26,6 +26,7 @@ packages=(
 # What the resource generators need (never needed to build or test).
 tool_packages=(
   espeak-ng sox libsox-fmt-all imagemagick nodejs npm
+  librsvg2-bin python3-fonttools fonts-kouzan-mouhitsu
   python3-torch python3-onnx python3-numpy python3-pil
 )
 
