@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace vl {
+
+// The font faces the screens and the widget name ("HiraginoSans-W6",
+// "PingFangSC-Regular", the drawing canvas's "Marker Felt") are not on this
+// platform; this is the one place that maps each onto an installed face.
+class Fonts {
+public:
+    // The installed family a named face is drawn with; unknown names are returned unchanged.
+    static QString family(const QString& faceName);
+
+    // A font of the named face at the given point size, with the weight the face stands for.
+    static QFont font(const QString& faceName, qreal pointSize);
+};
+
+}  // namespace vl
