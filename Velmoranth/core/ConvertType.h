@@ -1,0 +1,4 @@
+#pragma once
+
+// The writing of a number's Japanese reading.
+enum class ConvertType { kanji, hiragana, romaji };
