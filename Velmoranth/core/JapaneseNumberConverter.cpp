@@ -115,24 +115,24 @@ void readTens(Parts& parts, QStringView d) {
     }
 }
 
-void readHundreds(Parts& parts, QStringView d) {
-    switch (d[0].unicode()) {
-    case u'1':
-        parts.add(hundred);
-        break;
-    case u'3':
-        parts.add(k300);
-        break;
-    case u'6':
-        parts.add(k600);
-        break;
-    case u'8':
-        parts.add(k800);
-        break;
-    default:
-        parts.addDigit(d[0]);
-        parts.add(hundred);
+// A group's leading digit with its unit: some digits have a reading of
+// their own for both (1 drops its digit; 300, 600, 800, 3000, 8000 change sound).
+using LeadingReadings = std::array<int, 10>;
+constexpr int none = -1;
+constexpr LeadingReadings hundredsLeading{none, hundred, none, k300, none, none, k600, none, k800, none};
+constexpr LeadingReadings thousandsLeading{none, thousand, none, k3000, none, none, none, none, k8000, none};
+
+void readLeading(Parts& parts, QChar lead, int unit, const LeadingReadings& own) {
+    if (const int key = own[std::size_t(digit(lead))]; key != none) {
+        parts.add(key);
+    } else {
+        parts.addDigit(lead);
+        parts.add(unit);
     }
+}
+
+void readHundreds(Parts& parts, QStringView d) {
+    readLeading(parts, d[0], hundred, hundredsLeading);
     if (d[1] == u'0' && d[2] == u'0')
         return;
     if (d[1] == u'0')
@@ -141,29 +141,33 @@ void readHundreds(Parts& parts, QStringView d) {
         readTens(parts, d.mid(1));
 }
 
+// A leading 0 marks an inner group of a larger number and reads as nothing.
 void readThousands(Parts& parts, QStringView d) {
-    switch (d[0].unicode()) {
-    case u'0':
-        break;
-    case u'1':
-        parts.add(thousand);
-        break;
-    case u'3':
-        parts.add(k3000);
-        break;
-    case u'8':
-        parts.add(k8000);
-        break;
-    default:
-        parts.addDigit(d[0]);
-        parts.add(thousand);
-    }
+    if (d[0] != u'0')
+        readLeading(parts, d[0], thousand, thousandsLeading);
     if (d.mid(1) == u"000")
         return;
     if (d[1] == u'0')
         readTens(parts, d.mid(2));
     else
         readHundreds(parts, d.mid(1));
+}
+
+// One to four digits without leading zeros.
+void readSmall(Parts& parts, QStringView d) {
+    switch (d.size()) {
+    case 1:
+        parts.addDigit(d[0]);
+        break;
+    case 2:
+        readTens(parts, d);
+        break;
+    case 3:
+        readHundreds(parts, d);
+        break;
+    default:
+        readThousands(parts, d);
+    }
 }
 
 bool readLarge(Parts& parts, QStringView d) {
@@ -181,42 +185,17 @@ bool readLarge(Parts& parts, QStringView d) {
         readThousands(parts, low);
         return true;
     }
-    const QStringView high = d.first(n - 4);
-    switch (n) {
-    case 5:
-        parts.addDigit(high[0]);
-        break;
-    case 6:
-        readTens(parts, high);
-        break;
-    case 7:
-        readHundreds(parts, high);
-        break;
-    default:
-        readThousands(parts, high);
-    }
+    readSmall(parts, d.first(n - 4));
     parts.add(man);
     readThousands(parts, low);
     return true;
 }
 
 void readInteger(Parts& parts, QStringView d) {
-    switch (d.size()) {
-    case 1:
-        parts.addDigit(d[0]);
-        break;
-    case 2:
-        readTens(parts, d);
-        break;
-    case 3:
-        readHundreds(parts, d);
-        break;
-    case 4:
-        readThousands(parts, d);
-        break;
-    default:
+    if (d.size() <= 4)
+        readSmall(parts, d);
+    else
         readLarge(parts, d);
-    }
 }
 
 void readDecimals(Parts& parts, QStringView d) {
