@@ -18,7 +18,7 @@ packages=(
   qml6-module-qtqml-workerscript
   libsqlite3-dev libicu-dev nlohmann-json3-dev libopencv-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-noto-cjk xvfb xauth libgl1-mesa-dri
+  fonts-noto-cjk xvfb xauth libgl1-mesa-dri dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )
