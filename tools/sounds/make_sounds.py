@@ -106,6 +106,7 @@ def speak(text, target):
 # Answer sounds: a soft rising two-note chime for a right answer and a low,
 # muted falling pair for a wrong one. Each note is a sine with a quiet octave
 # partial and an exponential decay, so neither sound is harsh on repetition.
+NOTE_FADE = "l"  # a soft rise, then the quick-then-long decay of a struck bell
 ANSWER_SOUNDS = {
     "Success5": [(0.00, 1046.5, 0.30), (0.09, 1568.0, 0.42)],
     "Error1": [(0.00, 311.1, 0.20), (0.13, 233.1, 0.26)],
@@ -117,7 +118,7 @@ def note(tmp, index, start, freq, length):
     sh("sox", "-n", "-r", "44100", "-c", "2", path,
        "synth", length, "sine", freq, "sine", freq * 2,
        "remix", "1v0.85,2v0.15",
-       "fade", "q", "0.006", length, length * 0.85,
+       "fade", "h", "0.012", "fade", NOTE_FADE, "0", length, length * 0.9,
        "pad", start, "0")
     return path
 
@@ -161,7 +162,7 @@ def main():
     made = kept = 0
 
     for name, notes in ANSWER_SOUNDS.items():
-        key = repr(notes)
+        key = f"h{NOTE_FADE}|{notes!r}"
         target = OUT / f"{name}.ogg"
         if args.force or manifest.get(name) != key or not target.exists():
             make_answer_sound(name, notes, target)
