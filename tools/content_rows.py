@@ -9,13 +9,15 @@ CONTENT = ROOT / "content"
 
 
 def read_table(name, content=CONTENT):
-    """Rows of one table as dicts; NULL and empty cells read as ''. A missing file reads as no rows."""
+    """Rows of one table as dicts (comment lines start with #, empty cells are NULL and read as '').
+    A missing file reads as no rows."""
     path = Path(content) / f"{name}.tsv"
     if not path.exists():
         print(f"skip {name}: {path} not found")
         return []
     with path.open(encoding="utf-8", newline="") as f:
-        rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+        lines = [line for line in f if line.strip() and not line.startswith("#")]
+    rows = list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
     return [{k: ("" if (v or "").strip().upper() == "NULL" else (v or "").strip()) for k, v in r.items()} for r in rows]
 
 

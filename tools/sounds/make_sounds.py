@@ -43,9 +43,8 @@ def spoken_rows(content):
             sys.exit(f"row without a name or a kana reading: {base!r} {text!r}")
         if not re.fullmatch(r"[\w.-]+", base):
             sys.exit(f"unsafe sound name: {base!r}")
-        if seen.get(base, text) != text:
-            sys.exit(f"two readings for {base}: {seen[base]} and {text}")
-        seen[base] = text
+        # Kana spelled alike in romaji (じ and ぢ are both "ji") sound alike and share one file.
+        seen.setdefault(base, text)
     return seen
 
 
