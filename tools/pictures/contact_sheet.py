@@ -68,7 +68,9 @@ def main():
         for k, line in enumerate(label_lines(name, font, CELL - 6, draw)):
             draw.text((x + 3, y + CELL + k * 12), line, fill=(60, 60, 60), font=font)
     args.out.parent.mkdir(parents=True, exist_ok=True)
-    sheet.save(args.out, optimize=True)
+    # A palette keeps the committed sheet small; it is for looking at, not for measuring colours.
+    palette = sheet.quantize(colors=256, method=Image.Quantize.MEDIANCUT)
+    sheet.quantize(palette=palette, dither=Image.Dither.FLOYDSTEINBERG).save(args.out, optimize=True)
     print(f"contact sheet: {len(items)} pictures in {args.out}")
 
 
