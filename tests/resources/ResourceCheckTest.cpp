@@ -1,0 +1,205 @@
+#include "Fonts.h"
+#include "Resources.h"
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+// Every resource the program asks for by name exists in the build's resource
+// tree, for every row of the content database that names one, and every file
+// there is usable: pictures load at both scales and sounds decode.
+
+namespace {
+
+QGuiApplication& application() {
+    static int argc = 1;
+    static char name[] = "resource_check";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// One text column of the content database, row by row.
+QStringList column(const char* sql) {
+    QStringList values;
+    const QString path = vl::Resources::path("kana_official", "db");
+    sqlite3* raw = nullptr;
+    if (path.isEmpty() || sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(raw);
+        ADD_FAILURE() << "content database missing or unreadable: " << path.toStdString();
+        return values;
+    }
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, sqlite3_close);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db.get());
+        return values;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return values;
+}
+
+QStringList missing(const QStringList& names, const QString& type) {
+    QStringList absent;
+    for (const QString& name : names)
+        if (vl::Resources::path(name, type).isEmpty())
+            absent << name;
+    return absent;
+}
+
+QStringList withAffixes(const QString& prefix, const QStringList& stems, const QString& suffix) {
+    QStringList names;
+    for (const QString& stem : stems)
+        names << prefix + stem + suffix;
+    return names;
+}
+
+QString resourceFolder(const QString& folder) {
+    return vl::Resources::roots().value(0) + "/" + folder;
+}
+
+QStringList filesUnder(const QString& folder, const QString& pattern) {
+    QStringList files;
+    QDirIterator it(resourceFolder(folder), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+struct Decoded {
+    qint64 microseconds = 0;
+    QString error;
+};
+
+// Decodes a whole file through Qt Multimedia, the same path the player takes.
+Decoded decode(const QString& file) {
+    application();
+    Decoded result;
+    QAudioDecoder decoder;
+    QEventLoop loop;
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
+        result.microseconds += decoder.read().duration();
+    });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] {
+        result.error = decoder.errorString();
+        loop.quit();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        result.error = "no end of stream";
+        loop.quit();
+    });
+    decoder.setSource(QUrl::fromLocalFile(file));
+    decoder.start();
+    guard.start(10000);
+    loop.exec();
+    return result;
+}
+
+TEST(ResourceCheck, EveryContentRowHasItsSound) {
+    // The names the questions ask for: romaji for a kana, "word_" + romaji,
+    // "number_" + the number (not its id), "calender_" + the row's id.
+    QStringList names = withAffixes("", column("SELECT romaji FROM kana"), ".mp3");
+    names += withAffixes("word_", column("SELECT romaji FROM words"), ".mp3");
+    names += withAffixes("number_", column("SELECT number FROM number"), ".mp3");
+    names += withAffixes("calender_", column("SELECT id FROM calender"), ".mp3");
+    names << "Success5.caf" << "Error1.caf";
+    ASSERT_GT(names.size(), 2);
+    QStringList absent;
+    for (const QString& name : names)
+        if (vl::Resources::pathForFileName(name).isEmpty())
+            absent << name;
+    EXPECT_TRUE(absent.isEmpty()) << absent.join(", ").toStdString();
+}
+
+TEST(ResourceCheck, EveryBasicKanaHasItsOriginPictures) {
+    const QStringList romaji = column("SELECT romaji FROM kana WHERE type = 'kana'");
+    ASSERT_FALSE(romaji.isEmpty());
+    QStringList names = withAffixes("hiragana-kanji-cao/", romaji, "-kanji-cao");
+    names += withAffixes("katakana-kanji/", romaji, "-katakana-kanji");
+    names += withAffixes("", romaji, "-hiragana");
+    EXPECT_TRUE(missing(names, "png").isEmpty()) << missing(names, "png").join(", ").toStdString();
+}
+
+TEST(ResourceCheck, EveryWeekdayHasItsPictureAndBubble) {
+    const QStringList romaji = column("SELECT romaji FROM calender WHERE type = 2");
+    ASSERT_EQ(romaji.size(), 7);
+    const QStringList names = withAffixes("week_image/", romaji, "") + withAffixes("color_bubble/", romaji, "");
+    EXPECT_TRUE(missing(names, "png").isEmpty()) << missing(names, "png").join(", ").toStdString();
+}
+
+TEST(ResourceCheck, EveryNamedPictureExists) {
+    const QStringList names{
+        // theme backgrounds
+        "screen_green_bg", "screen_red_bg", "screen_yellow_bg", "screen_blue_bg", "screen_light_gray_bg",
+        "screen_dark_bg", "screen_purple_bg",
+        // card grounds and card pictures
+        "green_bg", "light_gray_bg", "red_bg", "yellow_bg", "blue_bg", "purple_bg", "greenBg-cornered",
+        "green_circle_bg", "history_bg", "number_bubble_bg", "date_day_bg", "date_month_bg", "book", "spell_hint",
+        "numbers_hint", "date_hint", "pantone",
+        // tabs and sidebar
+        "origin", "あ", "magnifier", "learning",
+        // controls
+        "e-remove", "xmark", "white-speaker", "green-speaker", "back", "right-arrow", "pen", "eraser-33", "grid",
+        // about and settings rows
+        "tovask_icon", "settings-gear", "love-card", "letter", "logo-weibo", "logo-twitter"};
+    EXPECT_TRUE(missing(names, "png").isEmpty()) << missing(names, "png").join(", ").toStdString();
+}
+
+TEST(ResourceCheck, EveryPictureLoadsWithItsDoubleScaleTwin) {
+    const QStringList files = filesUnder("images", "*.png");
+    ASSERT_FALSE(files.isEmpty());
+    QStringList faults;
+    for (const QString& file : files) {
+        if (file.endsWith("@2x.png"))
+            continue;
+        const QImage single(file);
+        const QImage twin(file.chopped(4) + "@2x.png");
+        if (single.isNull() || twin.isNull() || twin.size() != single.size() * 2)
+            faults << QFileInfo(file).fileName();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+}
+
+TEST(ResourceCheck, EverySoundDecodesToAShortClip) {
+    const QStringList files = filesUnder("sounds", "*.ogg");
+    ASSERT_FALSE(files.isEmpty());
+    QStringList faults;
+    for (const QString& file : files) {
+        const Decoded decoded = decode(file);
+        if (!decoded.error.isEmpty() || decoded.microseconds < 100'000 || decoded.microseconds > 4'000'000)
+            faults << QString("%1 (%2 us %3)").arg(QFileInfo(file).fileName()).arg(decoded.microseconds)
+                          .arg(decoded.error);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+}
+
+TEST(ResourceCheck, NamedFacesMapOntoInstalledFonts) {
+    application();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString face : {"HiraginoSans-W6", "HiraginoSans-W4", "PingFangSC-Regular", "Marker Felt"}) {
+        const QFont font = vl::Fonts::font(face, 14);
+        EXPECT_TRUE(installed.contains(font.family())) << face.toStdString() << " -> " << font.family().toStdString();
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << face.toStdString();
+    }
+    EXPECT_GT(vl::Fonts::font("HiraginoSans-W6", 14).weight(), vl::Fonts::font("HiraginoSans-W4", 14).weight());
+}
+
+}  // namespace
