@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The review state of one kana in one question category.
+struct KanaStatus {
+    // The store's row for this record; 0 until it has been saved.
+    qint64 objectID = 0;
+    std::optional<QDateTime> createdAt;
+    qint16 cycle = 0;
+    std::optional<QString> kanaRow;
+    std::optional<QString> kanaSection;
+    std::optional<QDateTime> lastLearningDate;
+    std::optional<QDateTime> nextLearningDate;
+    qint32 questionCategory = 0;
+    qint16 skillLevel = 0;
+    qint32 sourceKind = 0;
+    qint32 targetKind = 0;
+    std::optional<qint32> wordID;
+};

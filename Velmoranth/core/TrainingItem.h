@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What one recorded answer is about: the kana (by row and section) and
+// category whose review state it moves, with the question's raw kinds.
+struct TrainingItem {
+    QString kanaRow;
+    QString kanaSection;
+    qint32 questionCategory = 0;
+    std::optional<qint32> wordID;
+    qint16 testType = 0;
+    qint16 sourceKind = 0;
+    qint16 targetKind = 0;
+};

@@ -1,0 +1,211 @@
+#include "VLDataManager.h"
+
+#include "AnswerStatistics.h"
+#include "ProgressRecords.h"
+#include "ProgressStoreFile.h"
+#include "ReviewSchedule.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+VLDataManager* testingStore = nullptr;
+
+void logFetchError(StoreConnection* connection) {
+    qDebug() << "fetch request error" << (connection ? connection->errorMessage() : QStringLiteral("no store"));
+}
+
+template <typename Query>
+auto fetch(Query query) -> decltype(query(std::declval<ProgressRecords&>())) {
+    StoreConnection* connection = VLDataManager::shared().managedContext();
+    if (!connection)
+        return std::nullopt;
+    ProgressRecords records(*connection);
+    auto found = query(records);
+    if (!found)
+        logFetchError(connection);
+    return found;
+}
+
+}  // namespace
+
+VLDataManager::VLDataManager(QString storePath, vl::Clock& clock) : m_storePath(std::move(storePath)), m_clock(clock) {
+    qInfo().noquote() << "init DataManager";
+}
+
+VLDataManager& VLDataManager::shared() {
+    if (testingStore)
+        return *testingStore;
+    static VLDataManager store(defaultStorePath());
+    return store;
+}
+
+void VLDataManager::setSharedForTesting(VLDataManager* store) {
+    testingStore = store;
+}
+
+QString VLDataManager::defaultStorePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("velmoranth/Kana.sqlite"));
+}
+
+StoreConnection* VLDataManager::managedContext() {
+    if (!m_openAttempted) {
+        m_openAttempted = true;
+        const ProgressStoreFile::Result opened = ProgressStoreFile::open(m_connection, m_storePath, m_clock.now());
+        switch (opened.outcome) {
+        case ProgressStoreFile::Outcome::opened:
+            if (!opened.message.isEmpty())
+                qInfo().noquote() << opened.message;
+            break;
+        case ProgressStoreFile::Outcome::newerFile:
+            m_unavailableReason = opened.message;
+            qWarning().noquote() << opened.message;
+            break;
+        case ProgressStoreFile::Outcome::failed:
+            qCritical().noquote() << ProgressStoreFile::unresolvedErrorLine(opened.message);
+            std::abort();
+        }
+    }
+    return m_connection.isOpen() ? &m_connection : nullptr;
+}
+
+bool VLDataManager::record(const TrainingItem& item, AnswerStatus status, double responseTime,
+                           std::optional<double> baseline) {
+    if (!std::isfinite(responseTime))
+        return false;
+    StoreConnection* connection = managedContext();
+    if (!connection)
+        return false;
+    if (!connection->begin()) {
+        logFetchError(connection);
+        return false;
+    }
+    if (!writeAnswer(*connection, item, status, responseTime, baseline)) {
+        logFetchError(connection);
+        connection->rollback();
+        return false;
+    }
+    if (!connection->commit())
+        failToSave(connection->errorMessage());
+    qDebug() << "record saved";
+    return true;
+}
+
+bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem& item, AnswerStatus status,
+                                double responseTime, std::optional<double> baseline) {
+    ProgressRecords records(connection);
+    const QDateTime now = m_clock.now();
+    const bool right = status == AnswerStatus::right;
+
+    const std::optional<TrainRecords> earlier = records.trainRecords(item.kanaRow, item.kanaSection, item.questionCategory);
+    if (!earlier)
+        return false;
+    KanaTrain train;
+    if (earlier->newest) {
+        const std::optional<qint64> earlierRight =
+            records.rightTrainCount(item.kanaRow, item.kanaSection, item.questionCategory);
+        if (!earlierRight)
+            return false;
+        train.count = earlier->newest->count + 1;
+        train.responseDifferenceFromLastTrain =
+            AnswerStatistics::responseDifference(responseTime, earlier->newest->responseTime);
+        train.accuracyRate = AnswerStatistics::accuracyRate(*earlierRight, earlier->count, right);
+    } else {
+        qDebug() << "fetch 0 train record";
+        train.count = 1;
+        train.accuracyRate = AnswerStatistics::accuracyRate(0, 0, right);
+    }
+    train.createdAt = now;
+    train.kanaRow = item.kanaRow;
+    train.kanaSection = item.kanaSection;
+    train.questionCategory = item.questionCategory;
+    train.responseTime = responseTime;
+    train.testType = item.testType;
+    train.sourceKind = item.sourceKind;
+    train.targetKind = item.targetKind;
+    train.status = qint16(status);
+    train.wordID = item.wordID;
+    if (!records.insert(train))
+        failToSave(connection.errorMessage());
+
+    const std::optional<QList<KanaStatus>> found =
+        records.kanaStatuses(item.kanaRow, item.kanaSection, item.questionCategory);
+    if (!found)
+        return false;
+    KanaStatus state = found->isEmpty() ? KanaStatus{} : found->first();
+    if (found->isEmpty()) {
+        state.createdAt = now;
+        state.kanaRow = item.kanaRow;
+        state.kanaSection = item.kanaSection;
+    }
+    if (item.wordID)
+        state.wordID = item.wordID;
+    state.questionCategory = item.questionCategory;
+    state.sourceKind = item.sourceKind;
+    state.targetKind = item.targetKind;
+    if (!ReviewSchedule::advance(state, now))
+        qDebug() << "Kana has graduated";
+    state.skillLevel = AnswerStatistics::skillLevel(responseTime, baseline);
+    state.lastLearningDate = now;
+    if (!records.save(state))
+        failToSave(connection.errorMessage());
+    return true;
+}
+
+void VLDataManager::failToSave(const QString& error) {
+    qCritical().noquote() << QStringLiteral("Unresolved error %1, {store: \"%2\"}").arg(error, m_storePath);
+    m_connection.rollback();
+    std::abort();
+}
+
+std::optional<QList<KanaStatus>> VLDataManager::fetchLearnedWordStatuses() {
+    return fetch([](ProgressRecords& records) { return records.learnedWordStatuses(); });
+}
+
+std::optional<QList<KanaStatus>> VLDataManager::fetchWeakWordStatuses() {
+    return fetch([](ProgressRecords& records) { return records.weakWordStatuses(); });
+}
+
+std::optional<QList<KanaStatus>> VLDataManager::fetchDueKanaStatuses() {
+    const QDateTime now = shared().m_clock.now();
+    return fetch([&](ProgressRecords& records) { return records.dueKanaStatuses(now); });
+}
+
+TrainRecords VLDataManager::fetchTrainRecords(const QString& row, const QString& section, qint32 category) {
+    const std::optional<TrainRecords> found =
+        fetch([&](ProgressRecords& records) { return records.trainRecords(row, section, category); });
+    if (found && !found->newest)
+        qDebug() << "fetch 0 train record";
+    return found.value_or(TrainRecords{});
+}
+
+qint64 VLDataManager::fetchRightTrainRecords(const QString& row, const QString& section, qint32 category) {
+    return fetch([&](ProgressRecords& records) { return records.rightTrainCount(row, section, category); })
+        .value_or(0);
+}
+
+std::optional<KanaStatus> VLDataManager::fetchKanaStatuses(const QString& row, const QString& section,
+                                                           qint32 category) {
+    const std::optional<QList<KanaStatus>> found =
+        fetch([&](ProgressRecords& records) { return records.kanaStatuses(row, section, category); });
+    if (!found || found->isEmpty())
+        return std::nullopt;
+    return found->first();
+}
+
+bool VLDataManager::deleteAllRecords() {
+    StoreConnection* connection = managedContext();
+    if (!connection)
+        return false;
+    if (connection->begin() && ProgressRecords(*connection).deleteAll() && connection->commit())
+        return true;
+    qInfo().noquote() << connection->errorMessage();
+    connection->rollback();
+    return false;
+}

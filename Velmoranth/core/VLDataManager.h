@@ -1,0 +1,62 @@
+#pragma once
+
+#include "AnswerStatus.h"
+#include "KanaStatus.h"
+#include "StoreConnection.h"
+#include "TrainRecords.h"
+#include "TrainingItem.h"
+
+#include <Clock.h>
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The progress store: every recorded answer and the review state of every
+// answered kana, in the SQLite file "Kana.sqlite". One connection, used from
+// the main thread; every write is one transaction, synced before it returns.
+class VLDataManager {
+public:
+    explicit VLDataManager(QString storePath, vl::Clock& clock = vl::Clock::system());
+
+    // The program's store, in the user's data folder; made on first use.
+    static VLDataManager& shared();
+    // Tests hand in their own store; null returns to the program's.
+    static void setSharedForTesting(VLDataManager* store);
+    // $XDG_DATA_HOME/velmoranth/Kana.sqlite
+    static QString defaultStorePath();
+
+    // The open store, or null when it was refused. Opens on first use: a
+    // damaged file is moved aside and a new store started; a file from a newer
+    // program is left alone and nothing is recorded.
+    StoreConnection* managedContext();
+    QString storePath() const { return m_storePath; }
+    // Why there is no store, for the screens that want to say so.
+    QString unavailableReason() const { return m_unavailableReason; }
+
+    // Records one answer and moves the item's review state on, all or nothing.
+    // True once the answer is on disk; false when nothing was recorded.
+    bool record(const TrainingItem& item, AnswerStatus status, double responseTime, std::optional<double> baseline);
+
+    static std::optional<QList<KanaStatus>> fetchLearnedWordStatuses();
+    static std::optional<QList<KanaStatus>> fetchWeakWordStatuses();
+    static std::optional<QList<KanaStatus>> fetchDueKanaStatuses();
+    static TrainRecords fetchTrainRecords(const QString& row, const QString& section, qint32 category);
+    static qint64 fetchRightTrainRecords(const QString& row, const QString& section, qint32 category);
+    static std::optional<KanaStatus> fetchKanaStatuses(const QString& row, const QString& section, qint32 category);
+
+    // Deletes every record in one transaction; false when nothing was deleted.
+    bool deleteAllRecords();
+
+private:
+    bool writeAnswer(StoreConnection& connection, const TrainingItem& item, AnswerStatus status, double responseTime,
+                     std::optional<double> baseline);
+    [[noreturn]] void failToSave(const QString& error);
+
+    QString m_storePath;
+    vl::Clock& m_clock;
+    StoreConnection m_connection;
+    bool m_openAttempted = false;
+    QString m_unavailableReason;
+};

@@ -1,0 +1,112 @@
+#include "LogCapture.h"
+#include "ProgressStoreFixture.h"
+
+namespace {
+
+QList<QString> rowsOf(const std::optional<QList<KanaStatus>>& statuses) {
+    QList<QString> rows;
+    for (const KanaStatus& status : statuses.value_or(QList<KanaStatus>{}))
+        rows.append(status.kanaRow.value_or(QStringLiteral("-")) + QString::number(status.questionCategory));
+    return rows;
+}
+
+// Four items answered ten seconds apart: two kana answers, a fast word and
+// a slow word, with a baseline of 2 seconds.
+class ProgressQueriesTest : public ProgressStoreFixture {
+protected:
+    void SetUp() override {
+        ProgressStoreFixture::SetUp();
+        start = clock.now();
+        ASSERT_TRUE(answer(kanaItem("a"), AnswerStatus::right, 1.0, 2.0));
+        clock.advance(10);
+        ASSERT_TRUE(answer(wordItem(12, "ka", "k"), AnswerStatus::right, 1.0, 2.0));
+        clock.advance(10);
+        ASSERT_TRUE(answer(wordItem(3, "sa", "s"), AnswerStatus::wrong, 10.0, 2.0));
+        clock.advance(10);
+        ASSERT_TRUE(answer(kanaItem("ka", "k"), AnswerStatus::wrong, 5.0, 2.0));
+    }
+
+    QDateTime start;
+};
+
+TEST_F(ProgressQueriesTest, WordListsComeNewestFirst) {
+    EXPECT_EQ(rowsOf(VLDataManager::fetchLearnedWordStatuses()), (QList<QString>{"sa1", "ka1"}));
+    EXPECT_EQ(rowsOf(VLDataManager::fetchWeakWordStatuses()), (QList<QString>{"sa1"}));
+}
+
+TEST_F(ProgressQueriesTest, DueQueueHoldsWhatHasReachedItsDate) {
+    clock.setNow(start.addSecs(299));
+    EXPECT_TRUE(VLDataManager::fetchDueKanaStatuses()->isEmpty());
+    clock.setNow(start.addSecs(310));
+    EXPECT_EQ(rowsOf(VLDataManager::fetchDueKanaStatuses()), (QList<QString>{"ka1", "a0"}));
+    clock.setNow(start.addSecs(1000));
+    EXPECT_EQ(rowsOf(VLDataManager::fetchDueKanaStatuses()), (QList<QString>{"ka0", "sa1", "ka1", "a0"}));
+}
+
+TEST_F(ProgressQueriesTest, KanaLookupsKeepCategoriesApart) {
+    const std::optional<KanaStatus> word = VLDataManager::fetchKanaStatuses("ka", "k", 1);
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->wordID, 12);
+    EXPECT_EQ(word->skillLevel, 2);
+    EXPECT_EQ(word->sourceKind, 2);
+    const std::optional<KanaStatus> kana = VLDataManager::fetchKanaStatuses("ka", "k", 0);
+    ASSERT_TRUE(kana);
+    EXPECT_FALSE(kana->wordID);
+    EXPECT_EQ(kana->skillLevel, 0);
+    EXPECT_FALSE(VLDataManager::fetchKanaStatuses("ka", "origin", 0));
+
+    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).count, 1);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).newest->wordID, 12);
+    EXPECT_EQ(VLDataManager::fetchRightTrainRecords("ka", "k", 1), 1);
+    EXPECT_EQ(VLDataManager::fetchRightTrainRecords("ka", "k", 0), 0);
+    LogCapture log;
+    EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
+    EXPECT_TRUE(log.contains("fetch 0 train record"));
+}
+
+TEST_F(ProgressQueriesTest, WordsOfOneKanaShareOneStatusHoldingTheLastWord) {
+    ASSERT_TRUE(answer(wordItem(40, "ka", "k")));
+    const std::optional<QList<KanaStatus>> words = VLDataManager::fetchLearnedWordStatuses();
+    EXPECT_EQ(words->size(), 2);
+    EXPECT_EQ(VLDataManager::fetchKanaStatuses("ka", "k", 1)->wordID, 40);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).count, 2);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).newest->wordID, 40);
+}
+
+TEST_F(ProgressQueriesTest, RecordsSurviveReopening) {
+    reopen();
+    EXPECT_EQ(VLDataManager::fetchLearnedWordStatuses()->size(), 2);
+    EXPECT_EQ(VLDataManager::fetchKanaStatuses("a", "origin", 0)->createdAt, start);
+}
+
+TEST_F(ProgressQueriesTest, FailedQueryInsideRecordingRollsTheAnswerBack) {
+    StoreConnection* connection = store().managedContext();
+    ASSERT_TRUE(connection->exec("ALTER TABLE KanaStatus RENAME COLUMN skillLevel TO skill"));
+    LogCapture log;
+    EXPECT_FALSE(answer(kanaItem("ta", "t")));
+    EXPECT_TRUE(log.contains("fetch request error"));
+    EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
+    EXPECT_FALSE(VLDataManager::fetchDueKanaStatuses());
+}
+
+TEST_F(ProgressQueriesTest, DeleteAllRecordsEmptiesEveryTable) {
+    ASSERT_TRUE(store().managedContext()->exec("INSERT INTO KanaLesson (progress, row, section) VALUES (0.5, 'a', 'origin')"));
+    EXPECT_TRUE(store().deleteAllRecords());
+    for (const char* table : {"KanaTrain", "KanaStatus", "KanaLesson"})
+        EXPECT_EQ(store().managedContext()->intOf(QStringLiteral("SELECT count(*) FROM %1").arg(table)), 0) << table;
+}
+
+using ProgressWriteFailureDeathTest = ProgressQueriesTest;
+
+TEST_F(ProgressWriteFailureDeathTest, FailedWriteStopsWithTheUnresolvedErrorLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            store().managedContext()->exec(
+                "CREATE TRIGGER full BEFORE INSERT ON KanaTrain BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+            answer(kanaItem("ta", "t"));
+        },
+        "Unresolved error ");
+}
+
+}  // namespace
