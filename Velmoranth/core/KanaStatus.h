@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -21,3 +22,7 @@ struct KanaStatus {
     qint32 targetKind = 0;
     std::optional<qint32> wordID;
 };
+
+// Its members are Qt values and optionals of them, all of which move by copying
+// their bytes, so lists of records grow without copying each member.
+Q_DECLARE_TYPEINFO(KanaStatus, Q_RELOCATABLE_TYPE);

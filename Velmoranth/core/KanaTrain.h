@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -23,3 +24,7 @@ struct KanaTrain {
     qint16 testType = 0;
     std::optional<qint32> wordID;
 };
+
+// Its members are Qt values and optionals of them, all of which move by copying
+// their bytes, so lists of records grow without copying each member.
+Q_DECLARE_TYPEINFO(KanaTrain, Q_RELOCATABLE_TYPE);

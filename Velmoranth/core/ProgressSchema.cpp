@@ -51,7 +51,6 @@ const char* const indexes = R"(
 CREATE INDEX KanaTrainByKana ON KanaTrain (kanaRow, kanaSection, questionCategory, createdAt, id);
 CREATE INDEX KanaTrainRightByKana ON KanaTrain (kanaRow, kanaSection, questionCategory, status);
 CREATE INDEX KanaStatusByKana ON KanaStatus (kanaRow, kanaSection, questionCategory);
-CREATE INDEX KanaStatusByCreation ON KanaStatus (createdAt, id);
 )";
 
 bool applySteps(StoreConnection& connection, int from, int to) {

@@ -1,0 +1,26 @@
+// Records answers into the store named on the command line until it is
+// killed, printing the number of each answer once recording it has returned.
+// Answer n carries the response time n so the parent can find it again.
+
+#include "VLDataManager.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: progress_writer STORE FIRST-NUMBER\n");
+        return 2;
+    }
+    VLDataManager store(QString::fromLocal8Bit(argv[1]));
+    for (long long n = std::atoll(argv[2]);; ++n) {
+        const TrainingItem item{QStringLiteral("r%1").arg(n % 50), QStringLiteral("s"), qint32(n % 2),
+                                n % 2 ? std::optional<qint32>(qint32(n)) : std::nullopt, 0, 1, 0};
+        if (!store.record(item, n % 3 ? AnswerStatus::right : AnswerStatus::wrong, double(n), 2.0))
+            return 1;
+        std::printf("%lld\n", n);
+        std::fflush(stdout);
+    }
+}
