@@ -3,7 +3,6 @@
 #include "ProgressSchema.h"
 #include "StoreConnection.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +11,9 @@ namespace {
 
 const QStringList companionSuffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-ProgressStoreFile::Result result(ProgressStoreFile::Outcome outcome, QString message, QString damagedCopy = {}) {
-    return {outcome, std::move(message), std::move(damagedCopy)};
+ProgressStoreFile::Result result(ProgressStoreFile::Outcome outcome, QString message, QString damage = {},
+                                 QString damagedCopy = {}) {
+    return {outcome, std::move(message), std::move(damage), std::move(damagedCopy)};
 }
 
 }  // namespace
@@ -41,15 +41,14 @@ ProgressStoreFile::Result ProgressStoreFile::open(StoreConnection& connection, c
     if (state == Check::healthy)
         return result(Outcome::opened, message);
 
-    qWarning().noquote() << unresolvedErrorLine(message);
+    const QString damage = message;
     connection.close();
     const QString copy = moveAside(path, now);
     if (copy.isEmpty())
-        return result(Outcome::failed, QStringLiteral("cannot move the damaged store %1 aside").arg(path));
-    qWarning().noquote() << QStringLiteral("The damaged progress store was kept as %1; a new one was started.").arg(copy);
+        return result(Outcome::failed, QStringLiteral("cannot move the damaged store %1 aside").arg(path), damage);
     if (openForWriting(connection, path, message) != Check::healthy)
-        return result(Outcome::failed, message, copy);
-    return result(Outcome::opened, message, copy);
+        return result(Outcome::failed, message, damage, copy);
+    return result(Outcome::opened, QString(), damage, copy);
 }
 
 // Reads the file without writing to it, so a newer file is left exactly as

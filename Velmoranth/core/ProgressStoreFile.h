@@ -15,7 +15,9 @@ public:
         Outcome outcome = Outcome::failed;
         // Why the store could not be opened, or what was done to open it.
         QString message;
-        // Where a damaged file was kept; empty when none was found.
+        // What was wrong with a damaged file, and where it was kept; both
+        // empty when none was found.
+        QString damage;
         QString damagedCopy;
     };
 

@@ -5,7 +5,6 @@
 #include "ProgressStoreFile.h"
 #include "ReviewSchedule.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -16,26 +15,29 @@ namespace {
 
 VLDataManager* testingStore = nullptr;
 
-void logFetchError(StoreConnection* connection) {
-    qDebug() << "fetch request error" << (connection ? connection->errorMessage() : QStringLiteral("no store"));
+// Debug lines show the text as a quoted string.
+QString debugLine(const char* text) {
+    return QStringLiteral("\"%1\"").arg(QLatin1String(text));
 }
 
+}  // namespace
+
 template <typename Query>
-auto fetch(Query query) -> decltype(query(std::declval<ProgressRecords&>())) {
-    StoreConnection* connection = VLDataManager::shared().managedContext();
+auto VLDataManager::fetch(Query query) -> decltype(query(std::declval<ProgressRecords&>())) {
+    VLDataManager& store = shared();
+    StoreConnection* connection = store.managedContext();
     if (!connection)
         return std::nullopt;
     ProgressRecords records(*connection);
     auto found = query(records);
     if (!found)
-        logFetchError(connection);
+        store.reportFetchError();
     return found;
 }
 
-}  // namespace
-
-VLDataManager::VLDataManager(QString storePath, vl::Clock& clock) : m_storePath(std::move(storePath)), m_clock(clock) {
-    qInfo().noquote() << "init DataManager";
+VLDataManager::VLDataManager(QString storePath, vl::Clock& clock, vl::Console& console)
+    : m_storePath(std::move(storePath)), m_clock(clock), m_console(console) {
+    m_console.print(QStringLiteral("init DataManager"));
 }
 
 VLDataManager& VLDataManager::shared() {
@@ -57,22 +59,36 @@ QString VLDataManager::defaultStorePath() {
 StoreConnection* VLDataManager::managedContext() {
     if (!m_openAttempted) {
         m_openAttempted = true;
-        const ProgressStoreFile::Result opened = ProgressStoreFile::open(m_connection, m_storePath, m_clock.now());
-        switch (opened.outcome) {
-        case ProgressStoreFile::Outcome::opened:
-            if (!opened.message.isEmpty())
-                qInfo().noquote() << opened.message;
-            break;
-        case ProgressStoreFile::Outcome::newerFile:
-            m_unavailableReason = opened.message;
-            qWarning().noquote() << opened.message;
-            break;
-        case ProgressStoreFile::Outcome::failed:
-            qCritical().noquote() << ProgressStoreFile::unresolvedErrorLine(opened.message);
-            std::abort();
-        }
+        open();
     }
     return m_connection.isOpen() ? &m_connection : nullptr;
+}
+
+void VLDataManager::open() {
+    const ProgressStoreFile::Result opened = ProgressStoreFile::open(m_connection, m_storePath, m_clock.now());
+    if (!opened.damage.isEmpty())
+        m_console.log(ProgressStoreFile::unresolvedErrorLine(opened.damage));
+    if (!opened.damagedCopy.isEmpty())
+        m_console.log(QStringLiteral("The damaged progress store was kept as %1; a new one was started.")
+                          .arg(opened.damagedCopy));
+    switch (opened.outcome) {
+    case ProgressStoreFile::Outcome::opened:
+        if (!opened.message.isEmpty())
+            m_console.log(opened.message);
+        return;
+    case ProgressStoreFile::Outcome::newerFile:
+        m_unavailableReason = opened.message;
+        m_console.log(opened.message);
+        return;
+    case ProgressStoreFile::Outcome::failed:
+        m_console.log(ProgressStoreFile::unresolvedErrorLine(opened.message));
+        std::abort();
+    }
+}
+
+void VLDataManager::reportFetchError() {
+    m_console.print(debugLine("fetch request error"));
+    m_console.log(m_connection.isOpen() ? m_connection.errorMessage() : QStringLiteral("no progress store"));
 }
 
 bool VLDataManager::record(const TrainingItem& item, AnswerStatus status, double responseTime,
@@ -83,17 +99,17 @@ bool VLDataManager::record(const TrainingItem& item, AnswerStatus status, double
     if (!connection)
         return false;
     if (!connection->begin()) {
-        logFetchError(connection);
+        reportFetchError();
         return false;
     }
     if (!writeAnswer(*connection, item, status, responseTime, baseline)) {
-        logFetchError(connection);
+        reportFetchError();
         connection->rollback();
         return false;
     }
     if (!connection->commit())
         failToSave(connection->errorMessage());
-    qDebug() << "record saved";
+    m_console.print(debugLine("record saved"));
     return true;
 }
 
@@ -117,7 +133,7 @@ bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem&
             AnswerStatistics::responseDifference(responseTime, earlier->newest->responseTime);
         train.accuracyRate = AnswerStatistics::accuracyRate(*earlierRight, earlier->count, right);
     } else {
-        qDebug() << "fetch 0 train record";
+        m_console.print(debugLine("fetch 0 train record"));
         train.count = 1;
         train.accuracyRate = AnswerStatistics::accuracyRate(0, 0, right);
     }
@@ -150,7 +166,7 @@ bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem&
     state.sourceKind = item.sourceKind;
     state.targetKind = item.targetKind;
     if (!ReviewSchedule::advance(state, now))
-        qDebug() << "Kana has graduated";
+        m_console.print(debugLine("Kana has graduated"));
     state.skillLevel = AnswerStatistics::skillLevel(responseTime, baseline);
     state.lastLearningDate = now;
     if (!records.save(state))
@@ -159,7 +175,7 @@ bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem&
 }
 
 void VLDataManager::failToSave(const QString& error) {
-    qCritical().noquote() << QStringLiteral("Unresolved error %1, {store: \"%2\"}").arg(error, m_storePath);
+    m_console.log(QStringLiteral("Unresolved error %1, {store: \"%2\"}").arg(error, m_storePath));
     m_connection.rollback();
     std::abort();
 }
@@ -181,7 +197,7 @@ TrainRecords VLDataManager::fetchTrainRecords(const QString& row, const QString&
     const std::optional<TrainRecords> found =
         fetch([&](ProgressRecords& records) { return records.trainRecords(row, section, category); });
     if (found && !found->newest)
-        qDebug() << "fetch 0 train record";
+        shared().m_console.print(debugLine("fetch 0 train record"));
     return found.value_or(TrainRecords{});
 }
 
@@ -205,7 +221,7 @@ bool VLDataManager::deleteAllRecords() {
         return false;
     if (connection->begin() && ProgressRecords(*connection).deleteAll() && connection->commit())
         return true;
-    qInfo().noquote() << connection->errorMessage();
+    m_console.print(connection->errorMessage());
     connection->rollback();
     return false;
 }

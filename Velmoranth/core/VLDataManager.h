@@ -7,18 +7,22 @@
 #include "TrainingItem.h"
 
 #include <Clock.h>
+#include <Console.h>
 
 #include <QList>
 #include <QString>
 
 #include <optional>
 
+class ProgressRecords;
+
 // The progress store: every recorded answer and the review state of every
 // answered kana, in the SQLite file "Kana.sqlite". One connection, used from
 // the main thread; every write is one transaction, synced before it returns.
 class VLDataManager {
 public:
-    explicit VLDataManager(QString storePath, vl::Clock& clock = vl::Clock::system());
+    explicit VLDataManager(QString storePath, vl::Clock& clock = vl::Clock::system(),
+                           vl::Console& console = vl::Console::standard());
 
     // The program's store, in the user's data folder; made on first use.
     static VLDataManager& shared();
@@ -52,10 +56,15 @@ public:
 private:
     bool writeAnswer(StoreConnection& connection, const TrainingItem& item, AnswerStatus status, double responseTime,
                      std::optional<double> baseline);
+    void open();
+    void reportFetchError();
     [[noreturn]] void failToSave(const QString& error);
+    template <typename Query>
+    static auto fetch(Query query) -> decltype(query(std::declval<ProgressRecords&>()));
 
     QString m_storePath;
     vl::Clock& m_clock;
+    vl::Console& m_console;
     StoreConnection m_connection;
     bool m_openAttempted = false;
     QString m_unavailableReason;

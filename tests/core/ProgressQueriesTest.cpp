@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "ProgressStoreFixture.h"
 
 namespace {
@@ -59,9 +58,9 @@ TEST_F(ProgressQueriesTest, KanaLookupsKeepCategoriesApart) {
     EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).newest->wordID, 12);
     EXPECT_EQ(VLDataManager::fetchRightTrainRecords("ka", "k", 1), 1);
     EXPECT_EQ(VLDataManager::fetchRightTrainRecords("ka", "k", 0), 0);
-    LogCapture log;
+    console.clear();
     EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
-    EXPECT_TRUE(log.contains("fetch 0 train record"));
+    EXPECT_TRUE(console.contains("fetch 0 train record"));
 }
 
 TEST_F(ProgressQueriesTest, WordsOfOneKanaShareOneStatusHoldingTheLastWord) {
@@ -82,9 +81,9 @@ TEST_F(ProgressQueriesTest, RecordsSurviveReopening) {
 TEST_F(ProgressQueriesTest, FailedQueryInsideRecordingRollsTheAnswerBack) {
     StoreConnection* connection = store().managedContext();
     ASSERT_TRUE(connection->exec("ALTER TABLE KanaStatus RENAME COLUMN skillLevel TO skill"));
-    LogCapture log;
+    console.clear();
     EXPECT_FALSE(answer(kanaItem("ta", "t")));
-    EXPECT_TRUE(log.contains("fetch request error"));
+    EXPECT_TRUE(console.contains("fetch request error"));
     EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
     EXPECT_FALSE(VLDataManager::fetchDueKanaStatuses());
 }
@@ -100,13 +99,12 @@ using ProgressWriteFailureDeathTest = ProgressQueriesTest;
 
 TEST_F(ProgressWriteFailureDeathTest, FailedWriteStopsWithTheUnresolvedErrorLine) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            store().managedContext()->exec(
-                "CREATE TRIGGER full BEFORE INSERT ON KanaTrain BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
-            answer(kanaItem("ta", "t"));
-        },
-        "Unresolved error ");
+    ASSERT_TRUE(store().managedContext()->exec(
+        "CREATE TRIGGER full BEFORE INSERT ON KanaTrain BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END"));
+    VLDataManager onStandardConsole(storePath(), clock);
+    EXPECT_DEATH(onStandardConsole.record(kanaItem("ta", "t"), AnswerStatus::right, 1.0, std::nullopt),
+                 "Unresolved error database or disk is full");
+    EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
 }
 
 }  // namespace

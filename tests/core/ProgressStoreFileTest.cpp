@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "ProgressRecords.h"
 #include "ProgressSchema.h"
 #include "ProgressStoreFixture.h"
@@ -51,11 +50,11 @@ TEST_F(ProgressStoreFileTest, OlderFileIsUpgradedWithItsRecords) {
         status.wordID = 7;
         ASSERT_TRUE(ProgressRecords(older).save(status));
     }
-    LogCapture log;
+    console.clear();
     reopen();
     StoreConnection* connection = store().managedContext();
     ASSERT_TRUE(connection);
-    EXPECT_TRUE(log.contains("upgraded the progress store from version 1"));
+    EXPECT_TRUE(console.contains("upgraded the progress store from version 1"));
     EXPECT_EQ(connection->intOf("PRAGMA user_version"), ProgressSchema::currentVersion());
     EXPECT_EQ(connection->intOf("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'KanaStatusByKana'"), 1);
     const std::optional<KanaStatus> kept = VLDataManager::fetchKanaStatuses("a", "origin", 0);
@@ -72,10 +71,10 @@ TEST_F(ProgressStoreFileTest, NewerFileIsRefusedAndLeftUntouched) {
         ASSERT_TRUE(newer.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressSchema::currentVersion() + 1)));
     }
     const QByteArray before = contentsOf(storePath());
-    LogCapture log;
+    console.clear();
     reopen();
     EXPECT_EQ(store().managedContext(), nullptr);
-    EXPECT_TRUE(log.contains("newer version of Velmoranth"));
+    EXPECT_TRUE(console.contains("newer version of Velmoranth"));
     EXPECT_TRUE(store().unavailableReason().contains("left untouched"));
     EXPECT_FALSE(VLDataManager::fetchDueKanaStatuses());
     EXPECT_FALSE(answer(kanaItem()));
@@ -116,11 +115,11 @@ TEST_P(DamagedStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     GetParam().apply(storePath());
     const QByteArray damaged = contentsOf(storePath());
 
-    LogCapture log;
+    console.clear();
     reopen();
     ASSERT_NE(store().managedContext(), nullptr);
-    EXPECT_TRUE(log.contains("Unresolved error "));
-    EXPECT_TRUE(log.contains("There was an error creating or loading the application's saved data."));
+    EXPECT_TRUE(console.contains("Unresolved error "));
+    EXPECT_TRUE(console.contains("There was an error creating or loading the application's saved data."));
     const QStringList copies = damagedCopies();
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(contentsOf(QFileInfo(storePath()).absoluteDir().filePath(copies.first())), damaged);

@@ -12,7 +12,7 @@ void ProgressStoreFixture::TearDown() {
 
 VLDataManager& ProgressStoreFixture::reopen() {
     m_store.reset();
-    m_store = std::make_unique<VLDataManager>(storePath(), clock);
+    m_store = std::make_unique<VLDataManager>(storePath(), clock, console);
     VLDataManager::setSharedForTesting(m_store.get());
     return *m_store;
 }
@@ -28,4 +28,12 @@ TrainingItem ProgressStoreFixture::wordItem(qint32 wordID, const QString& row, c
 bool ProgressStoreFixture::answer(const TrainingItem& item, AnswerStatus status, double responseTime,
                                   std::optional<double> baseline) {
     return m_store->record(item, status, responseTime, baseline);
+}
+
+bool StoreConsole::contains(const QString& text) const {
+    for (const QString& line : lines) {
+        if (line.contains(text))
+            return true;
+    }
+    return false;
 }

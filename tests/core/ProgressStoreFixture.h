@@ -3,12 +3,24 @@
 #include "VLDataManager.h"
 
 #include <Clock.h>
+#include <Console.h>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Keeps every console line, printed or logged, in order.
+class StoreConsole : public vl::Console {
+public:
+    void print(const QString& line) override { lines << line; }
+    void log(const QString& line) override { lines << line; }
+    bool contains(const QString& text) const;
+    void clear() { lines.clear(); }
+
+    QStringList lines;
+};
 
 // A store in a fresh temporary folder, installed as the shared one, on a
 // clock that moves only when the test says so.
@@ -30,6 +42,7 @@ protected:
                 std::optional<double> baseline = std::nullopt);
 
     vl::ManualClock clock;
+    StoreConsole console;
 
 private:
     QTemporaryDir m_folder;

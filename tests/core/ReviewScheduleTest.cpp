@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "ProgressStoreFixture.h"
 #include "ReviewSchedule.h"
 
@@ -36,11 +35,9 @@ TEST_F(ReviewScheduleTest, WalksFromCycleOneToGraduation) {
 
         clock.setNow(due.addMSecs(-1));
         EXPECT_FALSE(isDue());
-        {
-            LogCapture log;
-            ASSERT_TRUE(answer(kanaItem(), AnswerStatus::wrong));
-            EXPECT_TRUE(log.contains(QStringLiteral("Kana has graduated")));
-        }
+        console.clear();
+        ASSERT_TRUE(answer(kanaItem(), AnswerStatus::wrong));
+        EXPECT_TRUE(console.contains(QStringLiteral("\"Kana has graduated\"")));
         EXPECT_EQ(status().cycle, cycle);
         EXPECT_EQ(status().lastLearningDate, clock.now());
 

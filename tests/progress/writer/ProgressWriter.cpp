@@ -4,17 +4,31 @@
 
 #include "VLDataManager.h"
 
+#include <Console.h>
+
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Standard output carries the acknowledgements alone.
+class SilentConsole : public vl::Console {
+public:
+    void print(const QString&) override {}
+    void log(const QString&) override {}
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: progress_writer STORE FIRST-NUMBER\n");
         return 2;
     }
-    VLDataManager store(QString::fromLocal8Bit(argv[1]));
+    SilentConsole console;
+    VLDataManager store(QString::fromLocal8Bit(argv[1]), vl::Clock::system(), console);
     for (long long n = std::atoll(argv[2]);; ++n) {
         const TrainingItem item{QStringLiteral("r%1").arg(n % 50), QStringLiteral("s"), qint32(n % 2),
                                 n % 2 ? std::optional<qint32>(qint32(n)) : std::nullopt, 0, 1, 0};
