@@ -51,7 +51,14 @@ public:
     SqlOrdering ascending() const { return {quoted() + " ASC"}; }
     SqlOrdering descending() const { return {quoted() + " DESC"}; }
 
+    // The same column, read as one that may be NULL.
+    SqlColumn<std::optional<Value>> orNull() const { return SqlColumn<std::optional<Value>>(m_name); }
+
 private:
+    template <typename>
+    friend class SqlColumn;
+    constexpr explicit SqlColumn(SqlIdentifier name) : m_name(name) {}
+
     SqlIdentifier m_name;
 };
 

@@ -15,12 +15,16 @@ QString FixtureDatabase::fixturePath(const QString& fixtureName) {
     return root + "/" + fixtureName;
 }
 
-FixtureDatabase FixtureDatabase::fromFixture(const QString& fixtureName, const QString& extraSql) {
-    QFile file(fixturePath(fixtureName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read fixture " + file.fileName().toStdString());
+FixtureDatabase FixtureDatabase::fromFixtures(const QStringList& fixtureNames, const QString& extraSql) {
+    QString sql;
+    for (const QString& name : fixtureNames) {
+        QFile file(fixturePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read fixture " + file.fileName().toStdString());
+        sql += QString::fromUtf8(file.readAll()) + "\n";
+    }
     FixtureDatabase database;
-    database.execute(QString::fromUtf8(file.readAll()) + "\n" + extraSql);
+    database.execute(sql + extraSql);
     return database;
 }
 

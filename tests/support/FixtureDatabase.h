@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -9,8 +10,8 @@
 // database so that a resource lookup in directory() finds it.
 class FixtureDatabase {
 public:
-    // The SQL file `fixtureName` of tests/fixtures, then `extraSql`.
-    static FixtureDatabase fromFixture(const QString& fixtureName, const QString& extraSql = {});
+    // The SQL files `fixtureNames` of tests/fixtures in order, then `extraSql`.
+    static FixtureDatabase fromFixtures(const QStringList& fixtureNames, const QString& extraSql = {});
     static FixtureDatabase fromSql(const QString& sql);
 
     static QString fixturePath(const QString& fixtureName);

@@ -1,0 +1,4 @@
+#pragma once
+
+// What an answer option shows.
+enum class AnswerType { text, image };

@@ -1,0 +1,207 @@
+#include "KanaBrain.h"
+
+#include "ContentSchema.h"
+#include "Fatal.h"
+#include "Resources.h"
+#include "SqlError.h"
+
+#include <limits>
+
+namespace {
+
+KanaBrain* sharedForTesting = nullptr;
+
+int toInt(qint64 value, const char* column) {
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw vl::SqlError(QString("column %1 holds %2, out of range").arg(column).arg(value));
+    return int(value);
+}
+
+std::optional<int> toInt(std::optional<qint64> value, const char* column) {
+    return value ? std::optional(toInt(*value, column)) : std::nullopt;
+}
+
+KanaData readKana(const vl::SqlRow& row) {
+    namespace c = ContentSchema::kana;
+    return {toInt(row[c::id], c::id.name()), row[c::romaji],   row[c::hiragana],
+            row[c::katakana],               row[c::hiraganaOrigin], row[c::katakanaOrigin],
+            row[c::row],                    row[c::section],  row[c::type],
+            row[c::alterRomaji]};
+}
+
+HistoryData readHistory(const vl::SqlRow& row) {
+    namespace c = ContentSchema::history;
+    return {toInt(row[c::id], c::id.name()),
+            row[c::name],
+            row[c::icon],
+            row[c::shortDesc],
+            row[c::historyTime],
+            row[c::htmlName],
+            row[c::shortDescEN],
+            row[c::historyTimeEN],
+            row[c::nameEN],
+            row[c::nameTC],
+            row[c::shortDescTC],
+            row[c::historyTimeTC]};
+}
+
+KanaWord readWord(const vl::SqlRow& row) {
+    namespace c = ContentSchema::words;
+    return {toInt(row[c::id], c::id.name()),
+            row[c::kanji],
+            row[c::hiragana],
+            row[c::katakana],
+            row[c::romaji],
+            toInt(row[c::pronounce], c::pronounce.name()),
+            row[c::meaning],
+            row[c::hasScene] != 0,
+            row[c::significance],
+            row[c::sceneName],
+            toInt(row[c::kanaID], c::kanaID.name()),
+            row[c::meaningEN],
+            row[c::significanceEN],
+            row[c::meaningTC],
+            row[c::significanceTC]};
+}
+
+NumberData readNumber(const vl::SqlRow& row) {
+    namespace c = ContentSchema::number;
+    return {toInt(row[c::id], c::id.name()), toInt(row[c::number], c::number.name()), row[c::hiragana],
+            row[c::romaji]};
+}
+
+CalenderData readCalender(const vl::SqlRow& row) {
+    namespace c = ContentSchema::calender;
+    return {toInt(row[c::id], c::id.name()),
+            toInt(row[c::type], c::type.name()),
+            row[c::hiragana],
+            row[c::romaji],
+            row[c::kanji],
+            row[c::traditionalName],
+            row[c::traditionalNameRomaji],
+            row[c::traditionalNameHiragana],
+            row[c::significance],
+            row[c::significanceEN],
+            row[c::kanjiEN],
+            row[c::significanceTC]};
+}
+
+// Inserts a blank cell at each position in turn, each counted in the list as
+// it stands after the insertions before it. A position past the end appends,
+// so content whose "ya" or "wa" ends the line still draws.
+void insertBlankCells(QList<KanaData>& kanas, qsizetype anchor, std::initializer_list<int> offsets) {
+    for (const int offset : offsets)
+        kanas.insert(std::min(anchor + offset, kanas.size()), KanaData::blankCell());
+}
+
+qsizetype firstWithRomaji(const QList<KanaData>& kanas, const QString& romaji) {
+    for (qsizetype i = 0; i < kanas.size(); ++i) {
+        if (kanas[i].romaji == romaji)
+            return i;
+    }
+    return -1;
+}
+
+KanaDataByType splitByType(const QList<KanaData>& kanas) {
+    KanaDataByType byType;
+    for (const KanaData& kana : kanas) {
+        if (kana.type == "kana")
+            byType.origin << kana;
+        else if (kana.type == "diacritic")
+            byType.diacritic << kana;
+        else if (kana.type == "digraph")
+            byType.digraph << kana;
+    }
+    return byType;
+}
+
+}  // namespace
+
+KanaBrain::KanaBrain(QString databasePath, vl::RandomSource& random, vl::Console& console)
+    : m_databasePath(std::move(databasePath)), m_random(random) {
+    console.print("init Brain");
+    m_allKanaData = fetchAllKanaData();
+    m_calenderData = fetchCalenderData();
+    m_natureDataByType = splitByType(m_allKanaData);
+}
+
+KanaBrain& KanaBrain::shared() {
+    if (sharedForTesting)
+        return *sharedForTesting;
+    static KanaBrain brain(vl::Resources::path("kana_official", "db"));
+    return brain;
+}
+
+void KanaBrain::setSharedForTesting(KanaBrain* brain) {
+    sharedForTesting = brain;
+}
+
+vl::SqlConnection KanaBrain::openDatabase() const {
+    if (m_databasePath.isEmpty())
+        vl::fatal("read db error");
+    try {
+        return vl::SqlConnection::openReadOnly(m_databasePath);
+    } catch (const vl::SqlError& error) {
+        vl::fatal(error.message());
+    }
+}
+
+const vl::SqlConnection& KanaBrain::db() {
+    if (!m_db)
+        m_db = openDatabase();
+    return *m_db;
+}
+
+template <typename Convert>
+auto KanaBrain::fetch(const vl::SqlQuery& query, Convert convert) {
+    try {
+        return db().fetch(query, convert);
+    } catch (const vl::SqlError& error) {
+        vl::fatal(error.message());
+    }
+}
+
+QList<KanaData> KanaBrain::fetchAllKanaData() {
+    namespace c = ContentSchema::kana;
+    return fetch(c::table.order(c::id.ascending()), readKana);
+}
+
+QList<HistoryData> KanaBrain::fetchHistoryData() {
+    namespace c = ContentSchema::history;
+    return fetch(c::table.order(c::id.ascending()), readHistory);
+}
+
+QList<KanaWord> KanaBrain::fetchWords(int kanaID, bool random, LangKind kind) {
+    namespace c = ContentSchema::words;
+    const vl::SqlQuery inKind = c::table.filter(kind.column().isNotNull()).order(c::id.ascending());
+    if (!random)
+        return fetch(inKind.filter(c::kanaID == kanaID), readWord);
+    const auto skip = qint64(m_random.below(randomWordSkipRange));
+    return fetch(inKind.limit(randomWordCount, skip), readWord);
+}
+
+QList<KanaWord> KanaBrain::fetchAllWords(const QList<int>& ids) {
+    namespace c = ContentSchema::words;
+    if (ids.isEmpty())
+        return {};
+    return fetch(c::table.filter(c::id.in(QList<qint64>(ids.begin(), ids.end()))).order(c::id.ascending()), readWord);
+}
+
+QList<NumberData> KanaBrain::fetchNumberData() {
+    namespace c = ContentSchema::number;
+    return fetch(c::table.order(c::id.ascending()), readNumber);
+}
+
+QList<CalenderData> KanaBrain::fetchCalenderData() {
+    namespace c = ContentSchema::calender;
+    return fetch(c::table.order(c::id.ascending()), readCalender);
+}
+
+KanaDataByType KanaBrain::kanaUIDataByType() const {
+    KanaDataByType grid = m_natureDataByType;
+    if (const qsizetype ya = firstWithRomaji(grid.origin, "ya"); ya >= 0)
+        insertBlankCells(grid.origin, ya, {1, 3});
+    if (const qsizetype wa = firstWithRomaji(grid.origin, "wa"); wa >= 0)
+        insertBlankCells(grid.origin, wa, {1, 2, 3});
+    return grid;
+}

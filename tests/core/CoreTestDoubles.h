@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Console.h"
+#include "RandomSource.h"
+
+#include <QList>
+#include <QStringList>
+
+// Always draws `value`, and remembers the bounds it was asked for.
+class FixedRandom : public vl::RandomSource {
+public:
+    explicit FixedRandom(std::uint64_t value = 0) : value(value) {}
+    std::uint64_t below(std::uint64_t bound) override;
+
+    std::uint64_t value;
+    QList<std::uint64_t> bounds;
+};
+
+class RecordingConsole : public vl::Console {
+public:
+    void print(const QString& line) override { printed << line; }
+    void log(const QString& line) override { logged << line; }
+
+    QStringList printed;
+    QStringList logged;
+};
