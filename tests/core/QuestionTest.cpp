@@ -1,8 +1,10 @@
 #include "Question.h"
 #include "QuestionCategory.h"
 #include "QuestionType.h"
+#include "Strings.h"
 
 #include <QHash>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +128,20 @@ TEST(LangKindTest, ColumnNamesTheWordsColumnOfTheKind) {
     };
     for (const auto& [kind, column] : cases)
         EXPECT_STREQ(kind.column().name(), column) << kind.rawValue();
+}
+
+TEST(LangKindTest, EveryKindHasATitleInEveryTable) {
+    for (const char* table : {"base", "en", "tc"}) {
+        vl::Strings::setTableForTesting(table);
+        QSet<QString> titles;
+        for (int raw = 0; raw <= LangKind::phonetic_symbol; ++raw) {
+            const QString title = LangKind::fromRawValue(raw)->title();
+            EXPECT_FALSE(title.isEmpty()) << table << " " << raw;
+            titles << title;
+        }
+        EXPECT_EQ(titles.size(), 8) << table << ": each kind is named apart";
+    }
+    vl::Strings::setTableForTesting(QString());
 }
 
 }  // namespace

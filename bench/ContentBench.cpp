@@ -1,0 +1,57 @@
+#include "KanaBrain.h"
+#include "Resources.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentConsole : public vl::Console {
+public:
+    void print(const QString&) override {}
+    void log(const QString&) override {}
+};
+
+// The built content database: $VELMORANTH_RESOURCES, else build/resources.
+QString contentDatabase(benchmark::State& state) {
+    const QString path = vl::Resources::path("kana_official", "db");
+    if (path.isEmpty())
+        state.SkipWithError("kana_official.db not found: build it or set VELMORANTH_RESOURCES");
+    return path;
+}
+
+void BM_KanaBrainCreation(benchmark::State& state) {
+    const QString path = contentDatabase(state);
+    if (path.isEmpty())
+        return;
+    SilentConsole console;
+    for (auto _ : state) {
+        KanaBrain brain(path, vl::RandomSource::system(), console);
+        benchmark::DoNotOptimize(brain.allKanaData().size());
+    }
+}
+BENCHMARK(BM_KanaBrainCreation)->Unit(benchmark::kMicrosecond);
+
+void BM_FetchWordsRandom(benchmark::State& state) {
+    const QString path = contentDatabase(state);
+    if (path.isEmpty())
+        return;
+    SilentConsole console;
+    vl::SeededRandom random(7);
+    KanaBrain brain(path, random, console);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brain.fetchWords(0, true, LangKind::hiragana));
+}
+BENCHMARK(BM_FetchWordsRandom)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
