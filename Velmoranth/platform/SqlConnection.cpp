@@ -14,9 +14,12 @@ SqlConnection SqlConnection::openReadOnly(const QString& path) {
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
     SqlConnection connection(handle);
+    // Nobody writes the file while it is read, so the shared lock is kept
+    // rather than taken and the cache checked again for every statement.
     // Reading the schema now makes a file that is not a database fail here
     // rather than at the first query.
-    if (opened != SQLITE_OK || sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const char* setUp = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA schema_version;";
+    if (opened != SQLITE_OK || sqlite3_exec(handle, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString reason = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString("out of memory");
         throw SqlError("cannot open " + path + ": " + reason);
     }

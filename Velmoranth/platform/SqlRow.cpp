@@ -20,19 +20,18 @@ QString storageClassName(int storageClass) {
 
 }  // namespace
 
-SqlRow::SqlRow(sqlite3_stmt* statement, const QByteArrayList* columnNames)
-    : m_statement(statement), m_columnNames(columnNames) {}
+SqlRow::SqlRow(sqlite3_stmt* statement, const SqlColumnIndex* columns) : m_statement(statement), m_columns(columns) {}
 
 int SqlRow::presentIndex(const char* name, int storageClass) const {
-    const int index = int(m_columnNames->indexOf(QByteArray(name)));
+    const int index = m_columns->indexOf(name);
     if (index < 0)
         throw SqlError(QString("no such column: %1").arg(name));
-    const int found = sqlite3_column_type(m_statement, index);
-    if (found == SQLITE_NULL)
+    const int stored = sqlite3_column_type(m_statement, index);
+    if (stored == SQLITE_NULL)
         return -1;
-    if (found != storageClass)
+    if (stored != storageClass)
         throw SqlError(QString("column %1 holds %2, expected %3")
-                           .arg(name, storageClassName(found), storageClassName(storageClass)));
+                           .arg(name, storageClassName(stored), storageClassName(storageClass)));
     return index;
 }
 

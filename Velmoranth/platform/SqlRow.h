@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SqlColumn.h"
+#include "SqlColumnIndex.h"
 
-#include <QByteArrayList>
 #include <QString>
 
 #include <optional>
@@ -23,7 +23,7 @@ public:
 
 private:
     friend class SqlRowSequence;
-    SqlRow(sqlite3_stmt* statement, const QByteArrayList* columnNames);
+    SqlRow(sqlite3_stmt* statement, const SqlColumnIndex* columns);
 
     // The column's index, or -1 when its value is NULL.
     int presentIndex(const char* name, int storageClass) const;
@@ -31,7 +31,7 @@ private:
     QString textAt(int index) const;
 
     sqlite3_stmt* m_statement;
-    const QByteArrayList* m_columnNames;
+    const SqlColumnIndex* m_columns;
 };
 
 }  // namespace vl

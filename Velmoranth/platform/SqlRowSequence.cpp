@@ -7,7 +7,7 @@
 namespace vl {
 
 SqlRowSequence::SqlRowSequence(sqlite3* db, const QString& sql, const QList<SqlValue>& values)
-    : m_db(db), m_columnNames(std::make_unique<QByteArrayList>()), m_row(nullptr, m_columnNames.get()) {
+    : m_db(db), m_row(nullptr, nullptr) {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const int prepared = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr);
@@ -15,10 +15,8 @@ SqlRowSequence::SqlRowSequence(sqlite3* db, const QString& sql, const QList<SqlV
     if (prepared != SQLITE_OK)
         fail("cannot prepare \"" + sql + "\"");
     bind(values);
-    const int count = sqlite3_column_count(statement);
-    for (int i = 0; i < count; ++i)
-        m_columnNames->append(QByteArray(sqlite3_column_name(statement, i)));
-    m_row = SqlRow(statement, m_columnNames.get());
+    m_columns = std::make_unique<SqlColumnIndex>(statement);
+    m_row = SqlRow(statement, m_columns.get());
 }
 
 void SqlRowSequence::Finalizer::operator()(sqlite3_stmt* statement) const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "SqlColumnIndex.h"
 #include "SqlRow.h"
 #include "SqlValue.h"
 
-#include <QByteArrayList>
 #include <QList>
 
 #include <iterator>
@@ -57,7 +57,7 @@ private:
 
     sqlite3* m_db;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
-    std::unique_ptr<QByteArrayList> m_columnNames;
+    std::unique_ptr<SqlColumnIndex> m_columns;
     SqlRow m_row;
     bool m_started = false;
     bool m_done = false;
