@@ -87,9 +87,16 @@ BENCHMARK(BM_FetchDueKanaStatuses)->Unit(benchmark::kMicrosecond)->Repetitions(5
 
 void BM_FetchKanaStatuses(benchmark::State& state) {
     seeded();
+    QList<KanaData> kanas;
+    for (int i = 0; i < kanaCount; ++i) {
+        KanaData kana;
+        kana.row = SeededStore::row(i);
+        kana.section = QStringLiteral("s");
+        kanas.append(kana);
+    }
     int n = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(VLDataManager::fetchKanaStatuses(SeededStore::row(n % kanaCount), "s", n % 2));
+        benchmark::DoNotOptimize(VLDataManager::fetchKanaStatuses(kanas.at(n % kanaCount), QuestionCategory(n % 2)));
         ++n;
     }
 }

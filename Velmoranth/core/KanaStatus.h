@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KanaData.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +23,10 @@ struct KanaStatus {
     qint32 sourceKind = 0;
     qint32 targetKind = 0;
     std::optional<qint32> wordID;
+
+    // The kana of the shared content reader this record is about; none when
+    // the content no longer has a kana of this row and section.
+    std::optional<KanaData> kanaData() const;
 };
 
 // Its members are Qt values and optionals of them, all of which move by copying

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "KanaData.h"
+#include "Question.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -14,4 +18,9 @@ struct TrainingItem {
     qint16 testType = 0;
     qint16 sourceKind = 0;
     qint16 targetKind = 0;
+
+    // The item a question's answer is recorded against: its kana, or the kana
+    // its word belongs to. None for the categories that are not recorded and
+    // for a word whose kana is not among `allKanas`.
+    static std::optional<TrainingItem> of(const Question& question, const QList<KanaData>& allKanas);
 };

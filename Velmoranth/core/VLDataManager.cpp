@@ -1,9 +1,15 @@
 #include "VLDataManager.h"
 
 #include "AnswerStatistics.h"
+#include "KanaBrain.h"
 #include "ProgressRecords.h"
 #include "ProgressStoreFile.h"
 #include "ReviewSchedule.h"
+#include "LearningWordsHandOff.h"
+#include "UserDefaults.h"
+#include "UserDefaultsKeys.h"
+
+#include <SettingsSuite.h>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -89,6 +95,11 @@ void VLDataManager::open() {
 void VLDataManager::reportFetchError() {
     m_console.print(debugLine("fetch request error"));
     m_console.log(m_connection.isOpen() ? m_connection.errorMessage() : QStringLiteral("no progress store"));
+}
+
+bool VLDataManager::recordTraining(const Question& question, AnswerStatus status, double responseTime) {
+    const std::optional<TrainingItem> item = TrainingItem::of(question, KanaBrain::shared().allKanaData());
+    return item && record(*item, status, responseTime, motherLanguageResponseTime());
 }
 
 bool VLDataManager::record(const TrainingItem& item, AnswerStatus status, double responseTime,
@@ -193,26 +204,40 @@ std::optional<QList<KanaStatus>> VLDataManager::fetchDueKanaStatuses() {
     return fetch([&](ProgressRecords& records) { return records.dueKanaStatuses(now); });
 }
 
-TrainRecords VLDataManager::fetchTrainRecords(const QString& row, const QString& section, qint32 category) {
-    const std::optional<TrainRecords> found =
-        fetch([&](ProgressRecords& records) { return records.trainRecords(row, section, category); });
+TrainRecords VLDataManager::fetchTrainRecords(const KanaData& kana, QuestionCategory category) {
+    const std::optional<TrainRecords> found = fetch(
+        [&](ProgressRecords& records) { return records.trainRecords(kana.row, kana.section, qint32(category)); });
     if (found && !found->newest)
         shared().m_console.print(debugLine("fetch 0 train record"));
     return found.value_or(TrainRecords{});
 }
 
-qint64 VLDataManager::fetchRightTrainRecords(const QString& row, const QString& section, qint32 category) {
-    return fetch([&](ProgressRecords& records) { return records.rightTrainCount(row, section, category); })
+qint64 VLDataManager::fetchRightTrainRecords(const KanaData& kana, QuestionCategory category) {
+    return fetch([&](ProgressRecords& records) {
+               return records.rightTrainCount(kana.row, kana.section, qint32(category));
+           })
         .value_or(0);
 }
 
-std::optional<KanaStatus> VLDataManager::fetchKanaStatuses(const QString& row, const QString& section,
-                                                           qint32 category) {
-    const std::optional<QList<KanaStatus>> found =
-        fetch([&](ProgressRecords& records) { return records.kanaStatuses(row, section, category); });
+std::optional<KanaStatus> VLDataManager::fetchKanaStatuses(const KanaData& kana, QuestionCategory category) {
+    const std::optional<QList<KanaStatus>> found = fetch(
+        [&](ProgressRecords& records) { return records.kanaStatuses(kana.row, kana.section, qint32(category)); });
     if (!found || found->isEmpty())
         return std::nullopt;
     return found->first();
+}
+
+bool VLDataManager::resetAllProgress() {
+    if (!deleteAllRecords())
+        return false;
+    for (const KanaData& kana : KanaBrain::shared().allKanaData()) {
+        kana.setHiraganaLearned(false);
+        kana.setKatakanaLearned(false);
+    }
+    standardDefaults().setBool(UserDefaultsKeys::firstTimeTraining, true);
+    standardDefaults().remove(UserDefaultsKeys::motherLanguageResponseTime);
+    syncLearningWordsToWidget();
+    return true;
 }
 
 bool VLDataManager::deleteAllRecords() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "AnswerStatus.h"
+#include "KanaData.h"
 #include "KanaStatus.h"
 #include "StoreConnection.h"
 #include "TrainRecords.h"
+#include "Question.h"
+#include "QuestionCategory.h"
 #include "TrainingItem.h"
 
 #include <Clock.h>
@@ -39,24 +42,34 @@ public:
     // Why there is no store, for the screens that want to say so.
     QString unavailableReason() const { return m_unavailableReason; }
 
+    // Records the answer to a kana or word question against the mother-language
+    // baseline. True once the answer is on disk; false when nothing was
+    // recorded (a question of another kind, a word without its kana, no store,
+    // a response time that is not a number, or a failed read).
+    bool recordTraining(const Question& question, AnswerStatus status, double responseTime);
     // Records one answer and moves the item's review state on, all or nothing.
-    // True once the answer is on disk; false when nothing was recorded.
     bool record(const TrainingItem& item, AnswerStatus status, double responseTime, std::optional<double> baseline);
 
+    // Deletes every record in one transaction, then clears both scripts'
+    // learned flags and the baseline, so the next lesson starts with the
+    // baseline round, and hands the emptied word book to the widget. False,
+    // with nothing changed, when the records could not be deleted.
+    bool resetAllProgress();
+
+    // Each query gives its empty result when the store is missing or the read
+    // fails ("fetch request error"); lists come newest first.
     static std::optional<QList<KanaStatus>> fetchLearnedWordStatuses();
     static std::optional<QList<KanaStatus>> fetchWeakWordStatuses();
     static std::optional<QList<KanaStatus>> fetchDueKanaStatuses();
-    static TrainRecords fetchTrainRecords(const QString& row, const QString& section, qint32 category);
-    static qint64 fetchRightTrainRecords(const QString& row, const QString& section, qint32 category);
-    static std::optional<KanaStatus> fetchKanaStatuses(const QString& row, const QString& section, qint32 category);
-
-    // Deletes every record in one transaction; false when nothing was deleted.
-    bool deleteAllRecords();
+    static TrainRecords fetchTrainRecords(const KanaData& kana, QuestionCategory category);
+    static qint64 fetchRightTrainRecords(const KanaData& kana, QuestionCategory category);
+    static std::optional<KanaStatus> fetchKanaStatuses(const KanaData& kana, QuestionCategory category);
 
 private:
     bool writeAnswer(StoreConnection& connection, const TrainingItem& item, AnswerStatus status, double responseTime,
                      std::optional<double> baseline);
     void open();
+    bool deleteAllRecords();
     void reportFetchError();
     [[noreturn]] void failToSave(const QString& error);
     template <typename Query>

@@ -55,7 +55,7 @@ TEST_F(AnswerSequenceTest, CountsAndAccuracyFollowTheAnswers) {
         SCOPED_TRACE(step.count);
         clock.advance(1);
         ASSERT_TRUE(answer(kanaItem(), step.status, step.responseTime));
-        const TrainRecords records = VLDataManager::fetchTrainRecords("a", "origin", 0);
+        const TrainRecords records = VLDataManager::fetchTrainRecords(kanaAt("a", "origin"), QuestionCategory::kana);
         ASSERT_TRUE(records.newest);
         EXPECT_EQ(records.count, step.count);
         EXPECT_EQ(records.newest->count, step.count);
@@ -64,23 +64,23 @@ TEST_F(AnswerSequenceTest, CountsAndAccuracyFollowTheAnswers) {
         EXPECT_EQ(records.newest->status, qint16(step.status));
         EXPECT_EQ(records.newest->createdAt, clock.now());
     }
-    EXPECT_EQ(VLDataManager::fetchRightTrainRecords("a", "origin", 0), 3);
+    EXPECT_EQ(VLDataManager::fetchRightTrainRecords(kanaAt("a", "origin"), QuestionCategory::kana), 3);
 }
 
 TEST_F(AnswerSequenceTest, StoredSkillLevelFollowsTheBaseline) {
     ASSERT_TRUE(answer(kanaItem(), AnswerStatus::right, 5.9, 2.0));
-    EXPECT_EQ(VLDataManager::fetchKanaStatuses("a", "origin", 0)->skillLevel, 0);
+    EXPECT_EQ(VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana)->skillLevel, 0);
     ASSERT_TRUE(answer(kanaItem(), AnswerStatus::wrong, 1.5, 2.0));
-    EXPECT_EQ(VLDataManager::fetchKanaStatuses("a", "origin", 0)->skillLevel, 2);
+    EXPECT_EQ(VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana)->skillLevel, 2);
     ASSERT_TRUE(answer(kanaItem(), AnswerStatus::right, 1.5, std::nullopt));
-    EXPECT_EQ(VLDataManager::fetchKanaStatuses("a", "origin", 0)->skillLevel, 1);
+    EXPECT_EQ(VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana)->skillLevel, 1);
 }
 
 TEST_F(AnswerSequenceTest, ResponseTimeThatIsNotANumberRecordsNothing) {
     EXPECT_FALSE(answer(kanaItem(), AnswerStatus::right, nan));
     EXPECT_FALSE(answer(kanaItem(), AnswerStatus::right, inf));
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("a", "origin", 0).count, 0);
-    EXPECT_FALSE(VLDataManager::fetchKanaStatuses("a", "origin", 0));
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("a", "origin"), QuestionCategory::kana).count, 0);
+    EXPECT_FALSE(VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana));
 }
 
 }  // namespace

@@ -43,23 +43,23 @@ TEST_F(ProgressQueriesTest, DueQueueHoldsWhatHasReachedItsDate) {
 }
 
 TEST_F(ProgressQueriesTest, KanaLookupsKeepCategoriesApart) {
-    const std::optional<KanaStatus> word = VLDataManager::fetchKanaStatuses("ka", "k", 1);
+    const std::optional<KanaStatus> word = VLDataManager::fetchKanaStatuses(kanaAt("ka", "k"), QuestionCategory::word);
     ASSERT_TRUE(word);
     EXPECT_EQ(word->wordID, 12);
     EXPECT_EQ(word->skillLevel, 2);
     EXPECT_EQ(word->sourceKind, 2);
-    const std::optional<KanaStatus> kana = VLDataManager::fetchKanaStatuses("ka", "k", 0);
+    const std::optional<KanaStatus> kana = VLDataManager::fetchKanaStatuses(kanaAt("ka", "k"), QuestionCategory::kana);
     ASSERT_TRUE(kana);
     EXPECT_FALSE(kana->wordID);
     EXPECT_EQ(kana->skillLevel, 0);
-    EXPECT_FALSE(VLDataManager::fetchKanaStatuses("ka", "origin", 0));
+    EXPECT_FALSE(VLDataManager::fetchKanaStatuses(kanaAt("ka", "origin"), QuestionCategory::kana));
 
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).count, 1);
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).newest->wordID, 12);
-    EXPECT_EQ(VLDataManager::fetchRightTrainRecords("ka", "k", 1), 1);
-    EXPECT_EQ(VLDataManager::fetchRightTrainRecords("ka", "k", 0), 0);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).count, 1);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).newest->wordID, 12);
+    EXPECT_EQ(VLDataManager::fetchRightTrainRecords(kanaAt("ka", "k"), QuestionCategory::word), 1);
+    EXPECT_EQ(VLDataManager::fetchRightTrainRecords(kanaAt("ka", "k"), QuestionCategory::kana), 0);
     console.clear();
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ta", "t"), QuestionCategory::kana).count, 0);
     EXPECT_TRUE(console.contains("fetch 0 train record"));
 }
 
@@ -67,15 +67,15 @@ TEST_F(ProgressQueriesTest, WordsOfOneKanaShareOneStatusHoldingTheLastWord) {
     ASSERT_TRUE(answer(wordItem(40, "ka", "k")));
     const std::optional<QList<KanaStatus>> words = VLDataManager::fetchLearnedWordStatuses();
     EXPECT_EQ(words->size(), 2);
-    EXPECT_EQ(VLDataManager::fetchKanaStatuses("ka", "k", 1)->wordID, 40);
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).count, 2);
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("ka", "k", 1).newest->wordID, 40);
+    EXPECT_EQ(VLDataManager::fetchKanaStatuses(kanaAt("ka", "k"), QuestionCategory::word)->wordID, 40);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).count, 2);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).newest->wordID, 40);
 }
 
 TEST_F(ProgressQueriesTest, RecordsSurviveReopening) {
     reopen();
     EXPECT_EQ(VLDataManager::fetchLearnedWordStatuses()->size(), 2);
-    EXPECT_EQ(VLDataManager::fetchKanaStatuses("a", "origin", 0)->createdAt, start);
+    EXPECT_EQ(VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana)->createdAt, start);
 }
 
 TEST_F(ProgressQueriesTest, FailedQueryInsideRecordingRollsTheAnswerBack) {
@@ -84,15 +84,8 @@ TEST_F(ProgressQueriesTest, FailedQueryInsideRecordingRollsTheAnswerBack) {
     console.clear();
     EXPECT_FALSE(answer(kanaItem("ta", "t")));
     EXPECT_TRUE(console.contains("fetch request error"));
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ta", "t"), QuestionCategory::kana).count, 0);
     EXPECT_FALSE(VLDataManager::fetchDueKanaStatuses());
-}
-
-TEST_F(ProgressQueriesTest, DeleteAllRecordsEmptiesEveryTable) {
-    ASSERT_TRUE(store().managedContext()->exec("INSERT INTO KanaLesson (progress, row, section) VALUES (0.5, 'a', 'origin')"));
-    EXPECT_TRUE(store().deleteAllRecords());
-    for (const char* table : {"KanaTrain", "KanaStatus", "KanaLesson"})
-        EXPECT_EQ(store().managedContext()->intOf(QStringLiteral("SELECT count(*) FROM %1").arg(table)), 0) << table;
 }
 
 using ProgressWriteFailureDeathTest = ProgressQueriesTest;
@@ -104,7 +97,7 @@ TEST_F(ProgressWriteFailureDeathTest, FailedWriteStopsWithTheUnresolvedErrorLine
     VLDataManager onStandardConsole(storePath(), clock);
     EXPECT_DEATH(onStandardConsole.record(kanaItem("ta", "t"), AnswerStatus::right, 1.0, std::nullopt),
                  "Unresolved error database or disk is full");
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("ta", "t", 0).count, 0);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ta", "t"), QuestionCategory::kana).count, 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(ProgressStoreFileTest, OlderFileIsUpgradedWithItsRecords) {
     EXPECT_TRUE(console.contains("upgraded the progress store from version 1"));
     EXPECT_EQ(connection->intOf("PRAGMA user_version"), ProgressSchema::currentVersion());
     EXPECT_EQ(connection->intOf("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'KanaStatusByKana'"), 1);
-    const std::optional<KanaStatus> kept = VLDataManager::fetchKanaStatuses("a", "origin", 0);
+    const std::optional<KanaStatus> kept = VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->cycle, 3);
     EXPECT_EQ(kept->wordID, 7);
@@ -78,7 +78,7 @@ TEST_F(ProgressStoreFileTest, NewerFileIsRefusedAndLeftUntouched) {
     EXPECT_TRUE(store().unavailableReason().contains("left untouched"));
     EXPECT_FALSE(VLDataManager::fetchDueKanaStatuses());
     EXPECT_FALSE(answer(kanaItem()));
-    EXPECT_FALSE(store().deleteAllRecords());
+    EXPECT_FALSE(store().resetAllProgress());
     EXPECT_EQ(contentsOf(storePath()), before);
     EXPECT_TRUE(damagedCopies().isEmpty());
 }
@@ -125,7 +125,7 @@ TEST_P(DamagedStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(contentsOf(QFileInfo(storePath()).absoluteDir().filePath(copies.first())), damaged);
     EXPECT_TRUE(VLDataManager::fetchLearnedWordStatuses()->isEmpty());
     EXPECT_TRUE(answer(kanaItem()));
-    EXPECT_EQ(VLDataManager::fetchTrainRecords("a", "origin", 0).count, 1);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("a", "origin"), QuestionCategory::kana).count, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,

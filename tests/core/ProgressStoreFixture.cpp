@@ -17,6 +17,13 @@ VLDataManager& ProgressStoreFixture::reopen() {
     return *m_store;
 }
 
+KanaData ProgressStoreFixture::kanaAt(const QString& row, const QString& section) {
+    KanaData kana;
+    kana.row = row;
+    kana.section = section;
+    return kana;
+}
+
 TrainingItem ProgressStoreFixture::kanaItem(const QString& row, const QString& section) {
     return TrainingItem{row, section, 0, std::nullopt, 0, 1, 0};
 }

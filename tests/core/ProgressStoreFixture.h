@@ -34,6 +34,8 @@ protected:
     VLDataManager& reopen();
     VLDataManager& store() { return *m_store; }
 
+    // A kana of the given row and section, as far as the store cares.
+    static KanaData kanaAt(const QString& row, const QString& section);
     static TrainingItem kanaItem(const QString& row = QStringLiteral("a"),
                                  const QString& section = QStringLiteral("origin"));
     static TrainingItem wordItem(qint32 wordID, const QString& row = QStringLiteral("a"),

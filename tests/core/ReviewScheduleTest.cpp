@@ -7,7 +7,7 @@ namespace {
 
 class ReviewScheduleTest : public ProgressStoreFixture {
 protected:
-    KanaStatus status() { return *VLDataManager::fetchKanaStatuses(QStringLiteral("a"), QStringLiteral("origin"), 0); }
+    KanaStatus status() { return *VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana); }
     bool isDue() { return !VLDataManager::fetchDueKanaStatuses()->isEmpty(); }
 };
 
@@ -15,8 +15,8 @@ TEST_F(ReviewScheduleTest, FirstAnswerSchedulesFiveMinutesAheadRightOrWrong) {
     for (AnswerStatus outcome : {AnswerStatus::right, AnswerStatus::wrong}) {
         reopen();
         ASSERT_TRUE(answer(kanaItem(outcome == AnswerStatus::right ? "a" : "i"), outcome));
-        const KanaStatus first = *VLDataManager::fetchKanaStatuses(outcome == AnswerStatus::right ? "a" : "i",
-                                                                   QStringLiteral("origin"), 0);
+        const KanaStatus first = *VLDataManager::fetchKanaStatuses(
+            kanaAt(outcome == AnswerStatus::right ? "a" : "i", "origin"), QuestionCategory::kana);
         EXPECT_EQ(first.cycle, 1);
         EXPECT_EQ(first.nextLearningDate, clock.now().addSecs(300));
         EXPECT_EQ(first.lastLearningDate, clock.now());
