@@ -230,12 +230,15 @@ std::optional<KanaStatus> VLDataManager::fetchKanaStatuses(const KanaData& kana,
 bool VLDataManager::resetAllProgress() {
     if (!deleteAllRecords())
         return false;
-    for (const KanaData& kana : KanaBrain::shared().allKanaData()) {
-        kana.setHiraganaLearned(false);
-        kana.setKatakanaLearned(false);
+    {
+        vl::SettingsSuite::Batch batch(standardDefaults());
+        for (const KanaData& kana : KanaBrain::shared().allKanaData()) {
+            kana.setHiraganaLearned(false);
+            kana.setKatakanaLearned(false);
+        }
+        standardDefaults().setBool(UserDefaultsKeys::firstTimeTraining, true);
+        standardDefaults().remove(UserDefaultsKeys::motherLanguageResponseTime);
     }
-    standardDefaults().setBool(UserDefaultsKeys::firstTimeTraining, true);
-    standardDefaults().remove(UserDefaultsKeys::motherLanguageResponseTime);
     syncLearningWordsToWidget();
     return true;
 }

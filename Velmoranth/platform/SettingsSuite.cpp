@@ -223,12 +223,30 @@ void SettingsSuite::setIntList(const QString& key, const QList<int>& value) {
 
 void SettingsSuite::remove(const QString& key) {
     if (m_values.remove(key) > 0)
-        write();
+        changed();
 }
 
 void SettingsSuite::set(const QString& key, const QVariant& value) {
     m_values.insert(key, value);
-    write();
+    changed();
+}
+
+void SettingsSuite::changed() {
+    if (m_batches > 0)
+        m_unwritten = true;
+    else
+        write();
+}
+
+SettingsSuite::Batch::Batch(SettingsSuite& suite) : m_suite(suite) {
+    ++m_suite.m_batches;
+}
+
+SettingsSuite::Batch::~Batch() {
+    if (--m_suite.m_batches == 0 && m_suite.m_unwritten) {
+        m_suite.m_unwritten = false;
+        m_suite.write();
+    }
 }
 
 void SettingsSuite::reload() {

@@ -51,6 +51,20 @@ public:
     void setIntList(const QString& key, const QList<int>& value);
     void remove(const QString& key);
 
+    // While a Batch of a suite exists, its changes are kept in memory; the
+    // file is written once when the outermost Batch goes, so a burst of
+    // changes costs one write and another process sees all of them or none.
+    class Batch {
+    public:
+        explicit Batch(SettingsSuite& suite);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsSuite& m_suite;
+    };
+
     // Reads the file again (the widget does this to see the program's writes).
     void reload();
     QString filePath() const { return m_path; }
@@ -61,12 +75,15 @@ public:
 
 private:
     void set(const QString& key, const QVariant& value);
+    void changed();
     void write();
     void keepDamagedFileAside(const QString& reason);
 
     QString m_path;
     const Clock* m_clock;
     QVariantMap m_values;
+    int m_batches = 0;
+    bool m_unwritten = false;
 };
 
 }  // namespace vl

@@ -13,6 +13,7 @@ protected:
         ASSERT_TRUE(store().recordTraining(kanaQuestion(1), AnswerStatus::right, 1.0));
         ASSERT_TRUE(store().recordTraining(wordQuestion(2), AnswerStatus::right, 1.0));
         ASSERT_TRUE(store().managedContext()->exec("INSERT INTO KanaLesson (progress, row, section) VALUES (1, 'a', 'k')"));
+        vl::SettingsSuite::Batch batch(standard());
         for (const KanaData& kana : brain().allKanaData()) {
             kana.setHiraganaLearned(true);
             kana.setKatakanaLearned(true);

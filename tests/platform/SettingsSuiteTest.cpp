@@ -116,6 +116,30 @@ TEST_F(SettingsSuiteTest, WritesReplaceTheFileWholeAndLeaveNoTemporaries) {
     EXPECT_TRUE(QJsonDocument::fromJson(readFile(path())).isObject());
 }
 
+TEST_F(SettingsSuiteTest, BatchWritesItsChangesOnceWhenTheOutermostBatchGoes) {
+    SettingsSuite writer(path());
+    writer.setBool("kept", true);
+    SettingsSuite reader(path());
+    {
+        SettingsSuite::Batch batch(writer);
+        writer.setBool("kept", false);
+        {
+            SettingsSuite::Batch inner(writer);
+            writer.setInt("count", 2);
+        }
+        writer.remove("missing");
+        writer.setString("text", "new");
+        reader.reload();
+        EXPECT_EQ(reader.boolValue("kept"), true);
+        EXPECT_FALSE(reader.contains("count"));
+        EXPECT_EQ(writer.intValue("count"), 2);
+    }
+    reader.reload();
+    EXPECT_EQ(reader.boolValue("kept"), false);
+    EXPECT_EQ(reader.intValue("count"), 2);
+    EXPECT_EQ(reader.stringValue("text"), "new");
+}
+
 TEST_F(SettingsSuiteTest, DamagedFileIsKeptAsideAndDefaultsStart) {
     const QByteArray damaged = R"({"VLLastTabIndex": 2, "VLFirst)";
     writeFile(damaged);
