@@ -24,6 +24,13 @@ const QHash<QString, QString>& folderMap() {
     return map;
 }
 
+// Stroke-order drawings ("03042_anim") keep a folder of their own beside the pictures.
+QString folderOf(const QString& name, const QString& storedType) {
+    if (storedType == "svg" && name.endsWith("_anim"))
+        return QStringLiteral("strokes");
+    return Resources::folderFor(storedType);
+}
+
 QString existing(const QString& candidate) {
     QFileInfo info(candidate);
     return info.isFile() ? info.absoluteFilePath() : QString();
@@ -57,7 +64,7 @@ QString Resources::path(const QString& name, const QString& type) {
         return {};
     const QString stored = storedType(type);
     const QString file = stored.isEmpty() ? name : name + "." + stored;
-    const QString folder = folderFor(stored);
+    const QString folder = folderOf(name, stored);
     for (const QString& root : roots()) {
         if (!folder.isEmpty()) {
             if (QString found = existing(root + "/" + folder + "/" + file); !found.isEmpty())

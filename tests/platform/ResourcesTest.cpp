@@ -33,12 +33,16 @@ TEST_F(ResourcesTest, MapsTheRequestedTypeOntoTheStoredFile) {
     touch(root.path() + "/sounds/Success5.ogg");
     touch(root.path() + "/kana_official.db");
     touch(root.path() + "/images/hiragana-kanji-cao/a-kanji-cao.png");
+    touch(root.path() + "/images/grid.svg");
+    touch(root.path() + "/strokes/03042_anim.svg");
 
     EXPECT_EQ(Resources::pathForFileName("a.mp3"), root.path() + "/sounds/a.ogg");
     EXPECT_EQ(Resources::pathForFileName("Success5.caf"), root.path() + "/sounds/Success5.ogg");
     EXPECT_EQ(Resources::path("kana_official", "db"), root.path() + "/kana_official.db");
     EXPECT_EQ(Resources::path("hiragana-kanji-cao/a-kanji-cao", "png"),
               root.path() + "/images/hiragana-kanji-cao/a-kanji-cao.png");
+    EXPECT_EQ(Resources::path("grid", "svg"), root.path() + "/images/grid.svg");
+    EXPECT_EQ(Resources::path("03042_anim", "svg"), root.path() + "/strokes/03042_anim.svg");
 }
 
 TEST_F(ResourcesTest, MissingOrEscapingNamesFindNothing) {
