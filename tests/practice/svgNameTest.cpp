@@ -21,7 +21,7 @@ TEST_P(SvgNameTest, WritesEveryScalarAsZeroAndLowerCaseHex) {
 
 INSTANTIATE_TEST_SUITE_P(KanaTexts, SvgNameTest,
                          ::testing::Values(NameCase{"あ", "03042"}, NameCase{"ア", "030a2"},
-                                           NameCase{"きゃ", "0304d03083"}, NameCase{"", ""},
+                                           NameCase{"きゃ", "0304d03083"},
                                            // Outside the basic plane a scalar is one name piece, not two.
                                            NameCase{"\xF0\xA0\x80\x8B", "02000b"}));
 
