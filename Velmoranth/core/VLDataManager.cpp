@@ -2,10 +2,10 @@
 
 #include "AnswerStatistics.h"
 #include "KanaBrain.h"
+#include "LearningWordsHandOff.h"
 #include "ProgressRecords.h"
 #include "ProgressStoreFile.h"
 #include "ReviewSchedule.h"
-#include "LearningWordsHandOff.h"
 #include "UserDefaults.h"
 #include "UserDefaultsKeys.h"
 
