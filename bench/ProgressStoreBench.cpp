@@ -1,8 +1,14 @@
+#include "KanaBrain.h"
 #include "ProgressRecords.h"
 #include "VLDataManager.h"
 
 #include <Clock.h>
+#include <Console.h>
+#include <SettingsSuite.h>
 
+#include <Resources.h>
+
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,13 +21,24 @@ constexpr int kanaCount = 1000;
 constexpr int statusCount = 2 * kanaCount;
 constexpr int trainCount = 100000;
 
+// The store's lines would mix with the figures.
+class SilentConsole : public vl::Console {
+public:
+    void print(const QString&) override {}
+    void log(const QString&) override {}
+};
+
 // A store on the real disk holding a learner's long history: 2 000 review
 // states (1 000 kana in both categories), half of them due, and 100 000
 // answers spread over them.
 class SeededStore {
 public:
-    SeededStore() : m_store(m_folder.filePath(QStringLiteral("Kana.sqlite")), m_clock) {
+    SeededStore()
+        : m_settings(m_folder.filePath(QStringLiteral("standard.json"))),
+          m_store(m_folder.filePath(QStringLiteral("Kana.sqlite")), m_clock, m_console) {
         VLDataManager::setSharedForTesting(&m_store);
+        vl::SettingsSuite::setStandardForTesting(&m_settings);
+        m_settings.setDouble(QStringLiteral("VLMotherLanguageResponseTime"), 2.0);
         StoreConnection& connection = *m_store.managedContext();
         ProgressRecords records(connection);
         connection.begin();
@@ -50,7 +67,10 @@ public:
         }
         connection.commit();
     }
-    ~SeededStore() { VLDataManager::setSharedForTesting(nullptr); }
+    ~SeededStore() {
+        vl::SettingsSuite::setStandardForTesting(nullptr);
+        VLDataManager::setSharedForTesting(nullptr);
+    }
 
     static QString row(int kana) { return QStringLiteral("r%1").arg(kana); }
     VLDataManager& store() { return m_store; }
@@ -58,6 +78,8 @@ public:
 private:
     QTemporaryDir m_folder;
     vl::ManualClock m_clock;
+    SilentConsole m_console;
+    vl::SettingsSuite m_settings;
     VLDataManager m_store;
 };
 
@@ -66,16 +88,36 @@ SeededStore& seeded() {
     return store;
 }
 
+// Answers to choice questions on every kana of the real content, kana and
+// word questions in turn, on top of the seeded history.
 void BM_RecordTrainingDurable(benchmark::State& state) {
+    const QString content = vl::Resources::path("kana_official", "db");
+    if (content.isEmpty()) {
+        state.SkipWithError("kana_official.db not found: build it or set VELMORANTH_RESOURCES");
+        return;
+    }
+    SilentConsole console;
+    KanaBrain brain(content, vl::RandomSource::system(), console);
+    KanaBrain::setSharedForTesting(&brain);
     SeededStore& history = seeded();
-    int n = 0;
+    QList<Question> questions;
+    for (const KanaData& kana : brain.allKanaData()) {
+        questions.append(Question("k", std::nullopt, QuestionType::choice, {}, QuestionData(kana), LangKind::romaji,
+                                  LangKind::hiragana, QuestionCategory::kana));
+        const QList<KanaWord> words = brain.fetchWords(kana.index, false, LangKind::hiragana);
+        if (!words.isEmpty())
+            questions.append(Question("w", std::nullopt, QuestionType::choice, {}, QuestionData(words.first()),
+                                      LangKind::hiragana, LangKind::chinese, QuestionCategory::word));
+    }
+    qsizetype n = 0;
     for (auto _ : state) {
-        const TrainingItem item{SeededStore::row(n % kanaCount), QStringLiteral("s"), n % 2, std::nullopt, 0, 1, 0};
-        benchmark::DoNotOptimize(history.store().record(item, AnswerStatus::right, 1.5, 2.0));
+        benchmark::DoNotOptimize(
+            history.store().recordTraining(questions.at(n % questions.size()), AnswerStatus::right, 1.5));
         ++n;
     }
+    KanaBrain::setSharedForTesting(nullptr);
 }
-BENCHMARK(BM_RecordTrainingDurable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordTrainingDurable)->Unit(benchmark::kMillisecond);
 
 void BM_FetchDueKanaStatuses(benchmark::State& state) {
     seeded();
@@ -83,7 +125,7 @@ void BM_FetchDueKanaStatuses(benchmark::State& state) {
         benchmark::DoNotOptimize(VLDataManager::fetchDueKanaStatuses());
     state.counters["due"] = double(VLDataManager::fetchDueKanaStatuses()->size());
 }
-BENCHMARK(BM_FetchDueKanaStatuses)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FetchDueKanaStatuses)->Unit(benchmark::kMicrosecond);
 
 void BM_FetchKanaStatuses(benchmark::State& state) {
     seeded();
@@ -100,8 +142,16 @@ void BM_FetchKanaStatuses(benchmark::State& state) {
         ++n;
     }
 }
-BENCHMARK(BM_FetchKanaStatuses)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FetchKanaStatuses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
