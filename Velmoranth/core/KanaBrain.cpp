@@ -5,6 +5,7 @@
 #include "Resources.h"
 #include "SqlError.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -152,13 +153,18 @@ const vl::SqlConnection& KanaBrain::db() {
     return *m_db;
 }
 
-template <typename Convert>
-auto KanaBrain::fetch(const vl::SqlQuery& query, Convert convert) {
+template <typename Read>
+auto KanaBrain::readOrStop(Read read) {
     try {
-        return db().fetch(query, convert);
+        return read(db());
     } catch (const vl::SqlError& error) {
         vl::fatal(error.message());
     }
+}
+
+template <typename Convert>
+auto KanaBrain::fetch(const vl::SqlQuery& query, Convert convert) {
+    return readOrStop([&](const vl::SqlConnection& connection) { return connection.fetch(query, convert); });
 }
 
 QList<KanaData> KanaBrain::fetchAllKanaData() {
@@ -176,8 +182,21 @@ QList<KanaWord> KanaBrain::fetchWords(int kanaID, bool random, LangKind kind) {
     const vl::SqlQuery inKind = c::table.filter(kind.column().isNotNull()).order(c::id.ascending());
     if (!random)
         return fetch(inKind.filter(c::kanaID == kanaID), readWord);
-    const auto skip = qint64(m_random.below(randomWordSkipRange));
+    // The batch lies within the words that exist in `kind`, so it holds ten
+    // whenever there are ten, however small the table.
+    const qint64 skipRange = std::clamp<qint64>(wordCount(kind) - randomWordCount + 1, 1, randomWordSkipRange);
+    const auto skip = qint64(m_random.below(quint64(skipRange)));
     return fetch(inKind.limit(randomWordCount, skip), readWord);
+}
+
+// The file never changes while the program runs, so each count is taken once.
+qint64 KanaBrain::wordCount(LangKind kind) {
+    if (!m_wordCounts.contains(kind.rawValue())) {
+        const vl::SqlQuery inKind = ContentSchema::words::table.filter(kind.column().isNotNull());
+        m_wordCounts.insert(kind.rawValue(),
+                            readOrStop([&](const vl::SqlConnection& connection) { return connection.count(inKind); }));
+    }
+    return m_wordCounts.value(kind.rawValue());
 }
 
 QList<KanaWord> KanaBrain::fetchAllWords(const QList<int>& ids) {

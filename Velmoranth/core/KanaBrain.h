@@ -11,6 +11,7 @@
 #include "RandomSource.h"
 #include "SqlConnection.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -54,14 +55,18 @@ public:
     virtual QList<NumberData> fetchNumberData();
     virtual QList<CalenderData> fetchCalenderData();
 
-    // How many matching words a random word fetch may skip.
+    // At most how many matching words a random word fetch skips.
     static constexpr int randomWordSkipRange = 70;
     static constexpr int randomWordCount = 10;
 
 private:
     vl::SqlConnection openDatabase() const;
+    template <typename Read>
+    auto readOrStop(Read read);
     template <typename Convert>
     auto fetch(const vl::SqlQuery& query, Convert convert);
+    // How many words exist in `kind`.
+    qint64 wordCount(LangKind kind);
 
     QString m_databasePath;
     vl::RandomSource& m_random;
@@ -69,4 +74,5 @@ private:
     KanaDataByType m_natureDataByType;
     QList<KanaData> m_allKanaData;
     QList<CalenderData> m_calenderData;
+    QHash<int, qint64> m_wordCounts;
 };

@@ -30,4 +30,10 @@ SqlRowSequence SqlConnection::prepare(const SqlQuery& query) const {
     return SqlRowSequence(m_db.get(), query.sql(), query.values());
 }
 
+qint64 SqlConnection::count(const SqlQuery& query) const {
+    static constexpr IntColumn rows("rows");
+    SqlRowSequence counted(m_db.get(), query.countSql(), query.values());
+    return counted.next() ? counted.row()[rows] : 0;
+}
+
 }  // namespace vl

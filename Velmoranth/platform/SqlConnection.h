@@ -20,6 +20,8 @@ public:
     static SqlConnection openReadOnly(const QString& path);
 
     SqlRowSequence prepare(const SqlQuery& query) const;
+    // How many rows the query gives, its limit included.
+    qint64 count(const SqlQuery& query) const;
 
     // Every row of the query, each turned into a value by `convert`.
     template <typename Convert>

@@ -40,6 +40,13 @@ QString SqlQuery::sql() const {
     return text;
 }
 
+QString SqlQuery::countSql() const {
+    const QString count = "SELECT count(*) AS \"rows\" FROM ";
+    if (m_limit)
+        return count + "(" + sql() + ")";
+    return m_filter ? count + m_table + " WHERE " + m_filter->sql() : count + m_table;
+}
+
 QList<SqlValue> SqlQuery::values() const {
     QList<SqlValue> values;
     if (m_filter)

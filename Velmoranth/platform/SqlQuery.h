@@ -24,6 +24,8 @@ public:
     SqlQuery limit(qint64 count, qint64 offset = 0) const;
 
     QString sql() const;
+    // Counts the rows sql() gives, in a column named "rows"; takes values().
+    QString countSql() const;
     // The values for the placeholders of sql(), in order.
     QList<SqlValue> values() const;
 

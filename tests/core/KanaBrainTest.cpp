@@ -134,28 +134,44 @@ TEST_F(KanaBrainTest, WordsOfOneKanaExistInTheAskedKind) {
     EXPECT_THAT(random.bounds, IsEmpty()) << "no draw without random";
 }
 
-TEST_F(KanaBrainTest, RandomWordsAreTenAfterADrawnSkip) {
+TEST_F(KanaBrainTest, RandomWordsAreTenFromAWindowWithinTheMatchingWords) {
     struct Case {
         std::uint64_t skip;
         LangKind kind;
         QList<int> expected;
+        // How many windows of ten the matching words offer.
+        std::uint64_t windows;
     };
+    const QList<int> oddFiller{5, 7, 9, 11, 13, 15, 17, 19, 21, 23};
     const Case cases[] = {
-        {0, LangKind::romaji, range(1, 10)},
-        {0, LangKind::english, range(1, 10)},
-        {3, LangKind::romaji, range(4, 13)},
-        {18, LangKind::romaji, {19, 20, 21, 22, 23, 24}},
-        {24, LangKind::romaji, {}},
-        {69, LangKind::romaji, {}},
-        {0, LangKind::katakana, {4, 5, 7, 9, 11, 13, 15, 17, 19, 21}},
-        {1, LangKind::chinese, {3}},
+        {0, LangKind::romaji, range(1, 10), 15},
+        {0, LangKind::english, range(1, 10), 15},
+        {3, LangKind::romaji, range(4, 13), 15},
+        {14, LangKind::romaji, range(15, 24), 15},
+        {0, LangKind::katakana, QList<int>{4} + oddFiller.first(9), 2},
+        {1, LangKind::katakana, oddFiller, 2},
+        {0, LangKind::chinese, {1, 3}, 1},
     };
     for (const Case& c : cases) {
         random.value = c.skip;
+        random.bounds.clear();
         EXPECT_EQ(idsOf(brain.fetchWords(6, true, c.kind)), c.expected)
             << "skip " << c.skip << ", kind " << c.kind.rawValue();
+        EXPECT_EQ(random.bounds, QList<std::uint64_t>{c.windows}) << "one draw per call";
     }
-    EXPECT_EQ(random.bounds, QList<std::uint64_t>(std::size(cases), 70)) << "one draw from 0...69 per call";
+}
+
+TEST(KanaBrainWindowTest, ALargeTableSkipsAtMostSixtyNineWords) {
+    const FixtureDatabase fixture = FixtureDatabase::fromFixtures(
+        {"content_schema.sql"},
+        "WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 200) "
+        "INSERT INTO words (id, romaji, pronounce, meaning, has_scene, meaning_en, meaning_tc) "
+        "SELECT id, 'w' || id, 0, '', 0, '', '' FROM n;");
+    FixedRandom random(69);
+    RecordingConsole console;
+    KanaBrain brain(fixture.path(), random, console);
+    EXPECT_EQ(idsOf(brain.fetchWords(1, true, LangKind::romaji)), range(70, 79));
+    EXPECT_EQ(random.bounds, QList<std::uint64_t>{KanaBrain::randomWordSkipRange});
 }
 
 TEST_F(KanaBrainTest, AllWordsComeOnceEachAscending) {

@@ -64,8 +64,10 @@ TEST_F(SqlConnectionTest, QueriesKeepOrderAndLimitTheRows) {
         {"offset past the end", items.order(id.ascending()).limit(10, 5), {}},
         {"filter, order and limit", items.filter(group.isNotNull()).order(id.descending()).limit(2, 1), {4, 2}},
     };
-    for (const QueryCase& c : cases)
+    for (const QueryCase& c : cases) {
         EXPECT_EQ(ids(c.query), c.expected) << c.description << ": " << c.query.sql().toStdString();
+        EXPECT_EQ(connection.count(c.query), c.expected.size()) << c.description << ": " << c.query.countSql().toStdString();
+    }
 }
 
 TEST_F(SqlConnectionTest, ValuesAreBoundNeverWrittenIntoTheStatement) {
