@@ -3,6 +3,7 @@
 #include "KanaData.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -24,9 +25,11 @@ struct KanaStatus {
     qint32 targetKind = 0;
     std::optional<qint32> wordID;
 
-    // The kana of the shared content reader this record is about; none when
-    // the content no longer has a kana of this row and section.
+    // The kana the record is about: the first of the shared reader's kanas, or
+    // of `allKanas`, with its row and section. None when the content no longer
+    // has that kana.
     std::optional<KanaData> kanaData() const;
+    std::optional<KanaData> kanaData(const QList<KanaData>& allKanas) const;
 };
 
 // Its members are Qt values and optionals of them, all of which move by copying
