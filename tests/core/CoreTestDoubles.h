@@ -24,3 +24,14 @@ public:
     QStringList printed;
     QStringList logged;
 };
+
+// Draws the given values in turn (each must be below the bound asked for),
+// then zeros; remembers the bounds.
+class ScriptedRandom : public vl::RandomSource {
+public:
+    explicit ScriptedRandom(QList<std::uint64_t> values) : values(std::move(values)) {}
+    std::uint64_t below(std::uint64_t bound) override;
+
+    QList<std::uint64_t> values;
+    QList<std::uint64_t> bounds;
+};
