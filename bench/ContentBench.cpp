@@ -1,16 +1,10 @@
 #include "KanaBrain.h"
 #include "Resources.h"
+#include "SilentConsole.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentConsole : public vl::Console {
-public:
-    void print(const QString&) override {}
-    void log(const QString&) override {}
-};
 
 // The built content database: $VELMORANTH_RESOURCES, else build/resources.
 QString contentDatabase(benchmark::State& state) {
@@ -45,13 +39,3 @@ void BM_FetchWordsRandom(benchmark::State& state) {
 BENCHMARK(BM_FetchWordsRandom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
