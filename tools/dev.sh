@@ -28,6 +28,8 @@ tool_packages=(
   espeak-ng sox libsox-fmt-all imagemagick nodejs npm
   librsvg2-bin python3-fonttools fonts-kouzan-mouhitsu
   python3-torch python3-onnx python3-numpy python3-pil
+  python3-opencv fonts-ipafont-gothic fonts-ipafont-mincho fonts-vlgothic fonts-klee
+  fonts-seto fonts-kiloji fonts-yozvox-yozfont-edu fonts-motoya-l-maruberi fonts-horai-umefont fonts-mplus
 )
 
 sudo_if_needed() {

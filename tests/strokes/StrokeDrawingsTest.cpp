@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -5,6 +6,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 // The generated stroke-order drawings as committed: every kana text the
 // handwriting screen shows has one, it is well-formed, keeps every stroke of
@@ -14,31 +17,52 @@ namespace {
 
 const QString strokesDir = QStringLiteral(VELMORANTH_SOURCE_DIR "/Velmoranth/resources/strokes/");
 
-struct ManifestRow {
-    QString text;
-    QString resource;
-    int strokes = 0;
-};
+const QString kanaTable = QStringLiteral(VELMORANTH_SOURCE_DIR "/content/kana.tsv");
 
-void PrintTo(const ManifestRow& row, std::ostream* os) { *os << row.text.toStdString(); }
-
-std::vector<ManifestRow> readManifest() {
-    std::vector<ManifestRow> rows;
-    QFile file(strokesDir + "manifest.tsv");
+// Rows of a tab-separated source with a header; lines starting with # are notes.
+QList<QHash<QString, QString>> readTable(const QString& path) {
+    QList<QHash<QString, QString>> rows;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return rows;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList cells = lines[i].split('\t');
-        if (cells.size() == 3)
-            rows.push_back({cells[0], cells[1], cells[2].toInt()});
+    QStringList header;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith('#'))
+            continue;
+        const QStringList cells = line.split('\t');
+        if (header.isEmpty()) {
+            header = cells;
+            continue;
+        }
+        QHash<QString, QString> row;
+        for (qsizetype i = 0; i < header.size() && i < cells.size(); ++i)
+            row.insert(header[i], cells[i]);
+        rows << row;
     }
     return rows;
 }
 
-const std::vector<ManifestRow>& manifest() {
-    static const std::vector<ManifestRow> rows = readManifest();
-    return rows;
+// The handwriting screen walks the basic and the voiced kana, in either script.
+std::vector<QString> shownTexts() {
+    std::vector<QString> texts;
+    for (const auto& row : readTable(kanaTable)) {
+        if (row["type"] == "kana" || row["type"] == "diacritic") {
+            texts.push_back(row["hiragana"]);
+            texts.push_back(row["katakana"]);
+        }
+    }
+    return texts;
+}
+
+// The stroke count of each drawing's KanjiVG source, recorded by the generator.
+const QHash<QString, int>& sourceStrokes() {
+    static const QHash<QString, int> counts = [] {
+        QHash<QString, int> result;
+        for (const auto& row : readTable(strokesDir + "manifest.tsv"))
+            result.insert(row["text"], row["strokes"].toInt());
+        return result;
+    }();
+    return counts;
 }
 
 QString expectedResource(const QString& text) {
@@ -99,20 +123,20 @@ QSet<QString> keyframeNames(const QString& style) {
     return names;
 }
 
-class StrokeDrawing : public ::testing::TestWithParam<ManifestRow> {};
+class StrokeDrawing : public ::testing::TestWithParam<QString> {};
 
 TEST_P(StrokeDrawing, IsWellFormedKeepsEveryStrokeAndAnimatesIt) {
-    const ManifestRow& row = GetParam();
-    EXPECT_EQ(row.resource, expectedResource(row.text));
-    QFile file(strokesDir + row.resource);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.resource.toStdString();
+    const QString text = GetParam();
+    ASSERT_TRUE(sourceStrokes().contains(text)) << "the generator never drew it";
+    QFile file(strokesDir + expectedResource(text));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QByteArray bytes = file.readAll();
     EXPECT_FALSE(bytes.contains("currentColor")) << "the page makes text colour transparent";
 
     const Drawing drawing = readDrawing(bytes);
     ASSERT_TRUE(drawing.error.isEmpty()) << drawing.error.toStdString();
     EXPECT_EQ(drawing.rootElement, "svg");
-    ASSERT_EQ(drawing.strokeStyles.size(), row.strokes);
+    ASSERT_EQ(drawing.strokeStyles.size(), sourceStrokes().value(text));
 
     const QString rule = strokeRule(drawing.style);
     EXPECT_TRUE(cssValue(rule, "stroke").startsWith('#'));
@@ -128,26 +152,26 @@ TEST_P(StrokeDrawing, IsWellFormedKeepsEveryStrokeAndAnimatesIt) {
     EXPECT_EQ(used.size(), drawing.strokeStyles.size()) << "each stroke has its own timing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kana, StrokeDrawing, ::testing::ValuesIn(manifest()),
-                         [](const auto& info) { return info.param.resource.chopped(9).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Kana, StrokeDrawing, ::testing::ValuesIn(shownTexts()),
+                         [](const auto& info) { return expectedResource(info.param).chopped(9).toStdString(); });
 
-TEST(StrokeDrawings, CoverBothScriptsOfEveryBasicAndVoicedKana) {
-    QSet<QString> texts;
-    for (const ManifestRow& row : manifest())
-        texts.insert(row.text);
-    EXPECT_EQ(texts.size(), 2 * (46 + 25));
-    EXPECT_EQ(texts.size(), qsizetype(manifest().size()));
+TEST(StrokeDrawings, AreDrawnForBothScriptsOfEveryBasicAndVoicedKanaOnly) {
+    const std::vector<QString> texts = shownTexts();
+    EXPECT_EQ(texts.size(), 2u * (46 + 25));
+    const QSet<QString> shown(texts.begin(), texts.end());
+    QStringList drawn = QDir(strokesDir).entryList({"*_anim.svg"}, QDir::Files);
+    QSet<QString> expected;
+    for (const QString& text : shown)
+        expected.insert(expectedResource(text));
+    EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()), expected);
 }
 
 // Counts as a learner is taught them; voiced marks add their own strokes.
 TEST(StrokeDrawings, KeepTheStrokeCountsOfWellKnownKana) {
     const QHash<QString, int> known{{"あ", 3}, {"ア", 2}, {"き", 4}, {"ふ", 4}, {"を", 3}, {"ヲ", 3},
                                     {"ん", 1}, {"ン", 2}, {"が", 5}, {"パ", 3}, {"ぽ", 5}, {"ヅ", 5}};
-    QHash<QString, int> counts;
-    for (const ManifestRow& row : manifest())
-        counts.insert(row.text, row.strokes);
     for (auto it = known.begin(); it != known.end(); ++it)
-        EXPECT_EQ(counts.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(sourceStrokes().value(it.key()), it.value()) << it.key().toStdString();
 }
 
 }  // namespace

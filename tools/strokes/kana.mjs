@@ -1,11 +1,14 @@
 // The kana texts the handwriting screen can show: the hiragana and katakana of
 // every basic and voiced kana of the content sources (digraphs are never shown).
+// The sources are tab-separated with a header row; lines starting with # are notes.
 import { readFileSync } from 'node:fs';
 
 const SHOWN_TYPES = new Set(['kana', 'diacritic']);
 
 export function readKanaTable(file) {
-  const lines = readFileSync(file, 'utf8').split(/\r?\n/).filter((l) => l.length > 0);
+  const lines = readFileSync(file, 'utf8')
+    .split(/\r?\n/)
+    .filter((l) => l.length > 0 && !l.startsWith('#'));
   const header = lines[0].split('\t');
   const col = (name) => {
     const i = header.indexOf(name);
