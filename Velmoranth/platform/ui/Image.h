@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace vl {
+
+// An image resource as the screens use it: a size in points and a way to draw
+// it into any rectangle. Bitmaps keep their pixel density ("@2x" files);
+// SVG drawings are rendered at the size they are drawn, so they stay sharp.
+// Copies share the pixels.
+class Image {
+public:
+    Image() = default;
+    // A bitmap; its device pixel ratio says how many pixels make a point.
+    explicit Image(QImage bitmap);
+
+    // The image resource `name` ("screen_green_bg", "hiragana-kanji-cao/a-kanji-cao"):
+    // an SVG drawing, or a PNG with its "@2x" variant preferred. A null image
+    // when there is none; each missing name is logged once.
+    static Image named(const QString& name);
+
+    bool isNull() const { return !m_data; }
+    QSizeF size() const;
+
+    // Draws the whole image scaled into `target`.
+    void draw(QPainter& painter, const QRectF& target) const;
+    // The image rendered to a bitmap of `points` at `devicePixelRatio`.
+    QImage toImage(QSizeF points, qreal devicePixelRatio = 1.0) const;
+    // The image's shape filled with `color`, as template images are tinted.
+    Image tinted(const QColor& color) const;
+    // The bitmap as loaded or as made by toImage at the image's own size.
+    QImage bitmap() const;
+
+private:
+    struct Data;
+    explicit Image(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
+
+    std::shared_ptr<const Data> m_data;
+};
+
+}  // namespace vl

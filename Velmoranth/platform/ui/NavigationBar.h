@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace vl {
+
+class BarButton;
+class NavigationItem;
+
+// The bar on top of a navigation controller: the top screen's buttons on
+// either side, its title or title view in the middle, and a back button
+// when there is a screen to go back to.
+class NavigationBar : public QWidget {
+    Q_OBJECT
+public:
+    // The look every bar starts from; the program sets it once at launch.
+    struct Appearance {
+        QColor tintColor = QColor(0, 122, 255);
+        QColor barTintColor = QColor(249, 249, 249);
+        bool showsShadow = true;
+    };
+    static Appearance& appearance();
+
+    explicit NavigationBar(QWidget* parent = nullptr);
+
+    QColor tintColor() const;
+    void setTintColor(std::optional<QColor> color);
+    QColor barTintColor() const;
+    void setBarTintColor(std::optional<QColor> color);
+    bool prefersLargeTitles() const { return m_prefersLargeTitles; }
+    void setPrefersLargeTitles(bool prefers);
+
+    // Shows `item`; a back button titled `backTitle` leads it when `showsBack`.
+    void setItem(NavigationItem* item, bool showsBack, const QString& backTitle);
+    NavigationItem* item() const { return m_item; }
+    BarButton* backButton() const { return m_back; }
+    QString displayedTitle() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void backRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    void releaseItemWidgets();
+    void applyTint();
+    void place(QHBoxLayout* side, const QList<QWidget*>& widgets);
+
+    QPointer<NavigationItem> m_item;
+    bool m_showsBack = false;
+    QString m_backTitle;
+    std::optional<QColor> m_tintColor;
+    std::optional<QColor> m_barTintColor;
+    bool m_prefersLargeTitles = false;
+    QHBoxLayout* m_left;
+    QHBoxLayout* m_right;
+    QWidget* m_middle;
+    QLabel* m_titleLabel;
+    QLabel* m_largeTitleLabel;
+    BarButton* m_back;
+    void borrow(QWidget* widget);
+
+    // Widgets of the shown item and the screen each goes back to.
+    QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> m_borrowed;
+};
+
+}  // namespace vl

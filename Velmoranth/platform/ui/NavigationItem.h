@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace vl {
+
+// What a screen shows in the navigation bar while it is on top: its title or
+// a title view, and the bar buttons on either side. The screen owns the
+// widgets; the bar borrows them while the screen is on top.
+class NavigationItem : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The bar may hold the widgets when the screen goes; they go with the item.
+    ~NavigationItem() override;
+
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+
+    QWidget* titleView() const { return m_titleView; }
+    void setTitleView(QWidget* view);
+
+    QList<QWidget*> leftBarButtonItems() const;
+    void setLeftBarButtonItems(const QList<QWidget*>& items);
+    void setLeftBarButtonItem(QWidget* item) { setLeftBarButtonItems(item ? QList<QWidget*>{item} : QList<QWidget*>{}); }
+
+    QList<QWidget*> rightBarButtonItems() const;
+    void setRightBarButtonItems(const QList<QWidget*>& items);
+    void setRightBarButtonItem(QWidget* item) { setRightBarButtonItems(item ? QList<QWidget*>{item} : QList<QWidget*>{}); }
+
+    bool hidesBackButton() const { return m_hidesBackButton; }
+    void setHidesBackButton(bool hides);
+
+    // Every widget the item holds, for the bar to hand back when it lets go.
+    QList<QWidget*> widgets() const;
+
+signals:
+    void changed();
+
+private:
+    void adopt(QWidget* widget);
+
+    QString m_title;
+    QPointer<QWidget> m_titleView;
+    QList<QPointer<QWidget>> m_left;
+    QList<QPointer<QWidget>> m_right;
+    bool m_hidesBackButton = false;
+};
+
+}  // namespace vl

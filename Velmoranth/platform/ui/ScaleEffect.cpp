@@ -1,0 +1,31 @@
+#include "ScaleEffect.h"
+
+#include <QPainter>
+
+namespace vl {
+
+void ScaleEffect::setScale(qreal scale) {
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    update();
+}
+
+void ScaleEffect::draw(QPainter* painter) {
+    if (qFuzzyCompare(m_scale, 1.0)) {
+        drawSource(painter);
+        return;
+    }
+    QPoint offset;
+    const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->translate(centre);
+    painter->scale(m_scale, m_scale);
+    painter->translate(-centre);
+    painter->drawPixmap(offset, pixmap);
+    painter->restore();
+}
+
+}  // namespace vl
