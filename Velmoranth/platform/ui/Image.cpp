@@ -17,21 +17,24 @@ struct Image::Data {
 
 namespace {
 
+// Where an image of that name lives, and how many pixels make a point there.
+struct Location {
+    QString path;
+    qreal ratio = 1.0;
+    bool svg = false;
+};
+
+Location locate(const QString& name) {
+    if (QString svg = Resources::path(name, "svg"); !svg.isEmpty())
+        return {svg, 1.0, true};
+    if (QString hiDpi = Resources::path(name + "@2x", "png"); !hiDpi.isEmpty())
+        return {hiDpi, 2.0, false};
+    return {Resources::path(name, "png"), 1.0, false};
+}
+
 std::shared_ptr<QSvgRenderer> loadSvg(const QString& path) {
     auto renderer = std::make_shared<QSvgRenderer>(path);
     return renderer->isValid() ? renderer : nullptr;
-}
-
-QImage loadBitmap(const QString& name) {
-    if (const QString hiDpi = Resources::path(name + "@2x", "png"); !hiDpi.isEmpty()) {
-        QImage image(hiDpi);
-        image.setDevicePixelRatio(2.0);
-        if (!image.isNull())
-            return image;
-    }
-    if (const QString plain = Resources::path(name, "png"); !plain.isEmpty())
-        return QImage(plain);
-    return {};
 }
 
 }  // namespace
@@ -42,26 +45,33 @@ Image::Image(QImage bitmap) {
 }
 
 Image Image::named(const QString& name) {
-    // Looked up once per name, like the platform's named-image cache.
+    // Decoded once per file, like the platform's named-image cache; the
+    // lookup itself runs every time so a changed resource folder is seen.
     static QHash<QString, Image> cache;
     static QSet<QString> reportedMissing;
-    if (auto found = cache.constFind(name); found != cache.constEnd())
-        return *found;
-    Image image;
-    if (const QString svgPath = Resources::path(name, "svg"); !svgPath.isEmpty()) {
-        if (auto svg = loadSvg(svgPath))
-            image = Image(std::make_shared<const Data>(Data{QImage(), std::move(svg)}));
-    }
-    if (image.isNull())
-        image = Image(loadBitmap(name));
-    if (image.isNull()) {
+    const Location location = locate(name);
+    if (location.path.isEmpty()) {
         if (!reportedMissing.contains(name)) {
             reportedMissing.insert(name);
             qWarning().noquote() << "image resource missing:" << name;
         }
-        return image;
+        return {};
     }
-    cache.insert(name, image);
+    if (auto found = cache.constFind(location.path); found != cache.constEnd())
+        return *found;
+    Image image;
+    if (location.svg) {
+        if (auto svg = loadSvg(location.path))
+            image = Image(std::make_shared<const Data>(Data{QImage(), std::move(svg)}));
+    } else {
+        QImage bitmap(location.path);
+        bitmap.setDevicePixelRatio(location.ratio);
+        image = Image(std::move(bitmap));
+    }
+    if (image.isNull())
+        qWarning().noquote() << "image resource unreadable:" << location.path;
+    else
+        cache.insert(location.path, image);
     return image;
 }
 

@@ -13,6 +13,11 @@ namespace vl {
 Screen::Screen(QWidget* parent) : QWidget(parent) {}
 
 Screen::~Screen() {
+    // Child widgets outlive this part of the object; they must not reach back.
+    for (const auto& child : std::as_const(m_children)) {
+        if (child)
+            child->m_parentScreen = nullptr;
+    }
     if (m_parentScreen)
         m_parentScreen->m_children.removeAll(QPointer<Screen>(this));
 }

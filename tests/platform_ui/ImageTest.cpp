@@ -1,0 +1,69 @@
+#include "Image.h"
+#include "ImageView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Resources come from a folder of the test's own, named through the
+// environment as the program's lookup expects.
+class ImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = qgetenv("VELMORANTH_RESOURCES");
+        qputenv("VELMORANTH_RESOURCES", dir.path().toUtf8());
+        QDir().mkpath(dir.path() + "/images/sub");
+    }
+    void TearDown() override { qputenv("VELMORANTH_RESOURCES", previous); }
+
+    void writeSvg(const QString& name, int width, int height) {
+        QFile file(dir.path() + "/images/" + name + ".svg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                           "<rect width='%1' height='%2' fill='#ff0000'/></svg>")
+                       .arg(width)
+                       .arg(height)
+                       .toUtf8());
+    }
+
+    QTemporaryDir dir;
+    QByteArray previous;
+};
+
+TEST_F(ImageTest, NamedFindsSvgAndHighDensityBitmapsAndReportsMissingAsNull) {
+    writeSvg("sub/drawing", 40, 20);
+    QImage bitmap(60, 30, QImage::Format_ARGB32);
+    bitmap.fill(Qt::blue);
+    ASSERT_TRUE(bitmap.save(dir.path() + "/images/photo@2x.png"));
+
+    EXPECT_EQ(vl::Image::named("sub/drawing").size(), QSizeF(40, 20));
+    EXPECT_EQ(vl::Image::named("photo").size(), QSizeF(30, 15));
+    EXPECT_TRUE(vl::Image::named("no_such_picture").isNull());
+    EXPECT_TRUE(vl::Image::named("no_such_picture").isNull());
+}
+
+TEST_F(ImageTest, TintedKeepsShapeAndTakesTheColour) {
+    QImage shape(10, 10, QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    QPainter(&shape).fillRect(0, 0, 5, 10, Qt::black);
+    const QImage tinted = vl::Image(shape).tinted(Qt::green).bitmap();
+    EXPECT_EQ(tinted.pixelColor(1, 1), QColor(Qt::green));
+    EXPECT_EQ(tinted.pixelColor(8, 8).alpha(), 0);
+}
+
+TEST(ImageViewTest, ContentModesPlaceTheImage) {
+    using Mode = vl::ImageView::ContentMode;
+    const QRectF bounds(0, 0, 200, 100);
+    const QSizeF square(50, 50);
+    EXPECT_EQ(vl::ImageView::imageRect(square, bounds, Mode::scaleToFill), bounds);
+    EXPECT_EQ(vl::ImageView::imageRect(square, bounds, Mode::scaleAspectFit), QRectF(50, 0, 100, 100));
+    EXPECT_EQ(vl::ImageView::imageRect(square, bounds, Mode::scaleAspectFill), QRectF(0, -50, 200, 200));
+    EXPECT_EQ(vl::ImageView::imageRect(square, bounds, Mode::center), QRectF(75, 25, 50, 50));
+}
+
+}  // namespace
