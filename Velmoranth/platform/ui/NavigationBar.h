@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NavigationItem.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +14,6 @@ class QLabel;
 namespace vl {
 
 class BarButton;
-class NavigationItem;
 
 // The bar on top of a navigation controller: the top screen's buttons on
 // either side, its title or title view in the middle, and a back button
