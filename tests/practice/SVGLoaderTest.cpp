@@ -86,7 +86,7 @@ TEST_F(SVGLoaderResourceTest, ReadsTheDrawingAsUtf8) {
 TEST_F(SVGLoaderResourceTest, AMissingOrBrokenDrawingGivesNoLoader) {
     write("strokes/030a2_anim.svg", QByteArray("<svg>\xff\xfe</svg>"));
 
-    EXPECT_EQ(SVGLoader::load("03042_anim", AnimationOwner::css, ""), nullptr);
+    EXPECT_EQ(SVGLoader::load("0ffff_anim", AnimationOwner::css, ""), nullptr);
     EXPECT_EQ(SVGLoader::load("030a2_anim", AnimationOwner::css, ""), nullptr);
 }
 

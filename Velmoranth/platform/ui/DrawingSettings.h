@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "DynamicColor.h"
+
+namespace vl {
+
+// What the drawing canvas draws new shapes with.
+struct DrawingSettings {
+    qreal strokeWidth = 2.0;
+    DynamicColor strokeColor = QColor(Qt::black);
+    DynamicColor fillColor = QColor(Qt::black);
+    qreal fontSize = 18.0;
+    QString fontName;
+};
+
+}  // namespace vl

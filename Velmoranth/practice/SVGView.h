@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "JavaScriptExecutor.h"
+#include "SVGLoader.h"
+
+class QWebEngineView;
+
+// Shows one stroke-order drawing in an embedded web page that is transparent,
+// does not scroll and takes no input. Whether the drawing animates lives only
+// in the page: play, pause and isPlaying ask it by script.
+class SVGView : public QWidget {
+    Q_OBJECT
+public:
+    // The drawing resource `name` + "svg" under `style` (none: an empty
+    // style text); none when the drawing is missing or unreadable.
+    static std::unique_ptr<SVGView> create(const QString& name, AnimationOwner animationOwner,
+                                           const std::optional<SVGLoader::Style>& style, QWidget* parent = nullptr);
+
+    SVGView(std::unique_ptr<SVGLoader> loader, QWidget* parent = nullptr);
+    ~SVGView() override;
+
+    // Made on first use, which starts the web engine when it is the first page.
+    QWebEngineView* webView();
+    const SVGLoader& loader() const { return *m_loader; }
+    JavaScriptExecutor* executor();
+
+    void play(JavaScriptExecutor::Completion completion = {});
+    void pause(JavaScriptExecutor::Completion completion = {});
+    // Receives true while the animation runs, false while it is paused, none
+    // when the page cannot tell.
+    void isPlaying(std::function<void(std::optional<bool>)> completion);
+
+private:
+    void setup();
+
+    std::unique_ptr<SVGLoader> m_loader;
+    QWebEngineView* m_webView = nullptr;
+    JavaScriptExecutor* m_executor = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "JavaScriptExecutor.h"
+#include "ManualScheduler.h"
+#include "SVGView.h"
+#include "ScopedScheduler.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The web engine starts slowly on a busy machine; the waits only bound a hang.
+constexpr int loadTimeoutMs = 60000;
+
+const char* const drawing =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><style>"
+    "@keyframes draw{from{stroke-dashoffset:20}to{stroke-dashoffset:0}}"
+    "path{stroke:#28aa4b;stroke-dasharray:20;animation:draw 2s infinite}</style>"
+    "<path d=\"M1,1L9,9\"/></svg>";
+
+class SVGViewTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SVGView> loadedView(const QString& svg) {
+        auto view = std::make_unique<SVGView>(
+            std::make_unique<SVGLoader>(svg, AnimationOwner::css, SVGLoader::Style::defaultStyle().rawCSS));
+        view->resize(120, 120);
+        view->show();
+        QSignalSpy loaded(view->webView(), &QWebEngineView::loadFinished);
+        EXPECT_TRUE(loaded.wait(loadTimeoutMs));
+        EXPECT_EQ(loaded.first().first().toBool(), true);
+        return view;
+    }
+
+    // The page's answer to isPlaying, waited for.
+    static std::optional<bool> playing(SVGView& view) {
+        bool answered = false;
+        std::optional<bool> answer;
+        view.isPlaying([&](std::optional<bool> value) {
+            answered = true;
+            answer = value;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, loadTimeoutMs));
+        return answer;
+    }
+};
+
+TEST_F(SVGViewTest, AFreshPagePlaysAndFollowsPauseAndPlay) {
+    auto view = loadedView(drawing);
+
+    EXPECT_EQ(playing(*view), true);
+    // Scripts run in the order asked, so the answer already sees the pause.
+    view->pause();
+    EXPECT_EQ(playing(*view), false);
+    view->play();
+    EXPECT_EQ(playing(*view), true);
+}
+
+TEST_F(SVGViewTest, APageWithoutADrawingCannotTell) {
+    auto view = loadedView("<p>no drawing</p>");
+    EXPECT_EQ(playing(*view), std::nullopt);
+}
+
+TEST_F(SVGViewTest, TheViewIsTransparentAndTakesNoInput) {
+    auto view = loadedView(drawing);
+    EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(view->webView()->page()->backgroundColor(), QColor(Qt::transparent));
+    EXPECT_FALSE(view->webView()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    EXPECT_EQ(view->webView()->geometry(), view->rect());
+}
+
+TEST(JavaScriptExecutorTest, AScriptQueuedForAReleasedViewNeverAnswers) {
+    vl::ManualScheduler scheduler;
+    vl::ScopedScheduler scope(scheduler);
+    auto view = std::make_unique<SVGView>(std::make_unique<SVGLoader>(drawing, AnimationOwner::css, ""));
+    bool answered = false;
+
+    view->pause([&](const QVariant&) { answered = true; });
+    view.reset();
+    scheduler.runPending();
+
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(JavaScriptExecutorTest, AScriptWhoseWebViewIsGoneIsDropped) {
+    vl::ManualScheduler scheduler;
+    vl::ScopedScheduler scope(scheduler);
+    auto* webView = new QWebEngineView;
+    JavaScriptExecutor executor(webView);
+    bool answered = false;
+
+    executor.evaluate("1 + 1;", [&](const QVariant&) { answered = true; });
+    delete webView;
+    scheduler.runPending();
+
+    EXPECT_EQ(executor.webView(), nullptr);
+    EXPECT_FALSE(answered);
+}
+
+TEST(JavaScriptExecutorTest, NothingRunsBeforeTheMainQueueTurnsAndLineFeedsAreTakenOut) {
+    vl::ManualScheduler scheduler;
+    vl::ScopedScheduler scope(scheduler);
+    EXPECT_EQ(JavaScriptExecutor::singleLine("    var a = 1;\n    a + 1;\n"), "    var a = 1;    a + 1;");
+
+    QWebEngineView webView;
+    JavaScriptExecutor executor(&webView);
+    executor.evaluate("1;");
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+}
+
+}  // namespace
