@@ -6,6 +6,7 @@
 #include <QWebEngineView>
 
 #include "AnimationScript.h"
+#include "WebEngine.h"
 
 std::unique_ptr<SVGView> SVGView::create(const QString& name, AnimationOwner animationOwner,
                                          const std::optional<SVGLoader::Style>& style, QWidget* parent) {
@@ -22,8 +23,10 @@ SVGView::SVGView(std::unique_ptr<SVGLoader> loader, QWidget* parent) : QWidget(p
 SVGView::~SVGView() = default;
 
 QWebEngineView* SVGView::webView() {
-    if (!m_webView)
+    if (!m_webView) {
+        vl::WebEngine::prepare();
         m_webView = new QWebEngineView(this);
+    }
     return m_webView;
 }
 

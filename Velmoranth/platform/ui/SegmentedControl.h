@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace vl {
+
+// A row of mutually exclusive segments, one of which is selected. Choosing a
+// segment announces valueChanged; setting the selection from code does not.
+class SegmentedControl : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int noSegment = -1;
+
+    explicit SegmentedControl(const QStringList& items, QWidget* parent = nullptr);
+
+    int numberOfSegments() const { return int(m_items.size()); }
+    QString titleForSegment(int index) const { return m_items.value(index); }
+    int selectedSegmentIndex() const { return m_selected; }
+    void setSelectedSegmentIndex(int index);
+
+    QSize sizeHint() const override;
+
+signals:
+    void valueChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QRectF segmentRect(int index) const;
+    int segmentAt(const QPointF& point) const;
+    void choose(int index);
+
+    QStringList m_items;
+    int m_selected = noSegment;
+};
+
+}  // namespace vl

@@ -1,0 +1,297 @@
+#include "StrokeViewController.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "Appearance.h"
+#include "BarButton.h"
+#include "Console.h"
+#include "DrawingCanvas.h"
+#include "HandwritingVerdict.h"
+#include "Hud.h"
+#include "ImageButton.h"
+#include "ImageView.h"
+#include "NavigationItem.h"
+#include "SVGView.h"
+#include "SegmentedControl.h"
+#include "Strings.h"
+#include "SystemFont.h"
+
+namespace {
+
+constexpr double flashSeconds = 1.0;
+constexpr qreal svgGridSide = 170;
+constexpr qreal drawViewSide = 300;
+
+vl::ImageView* makeGrid(QWidget* parent) {
+    auto* grid = new vl::ImageView(parent);
+    grid->setImage(vl::Image::named("grid"));
+    grid->layer().borderColor = Qt::black;
+    grid->layer().borderWidth = 2;
+    grid->layer().cornerRadius = 14;
+    return grid;
+}
+
+vl::ImageButton* makeArrowButton(const QString& image, QWidget* parent) {
+    auto* button = new vl::ImageButton(vl::Image::named(image), parent);
+    button->setTintColor(QColor(Qt::black));
+    button->setContentInsets(QMarginsF(5, 5, 5, 5));
+    return button;
+}
+
+}  // namespace
+
+const QColor StrokeViewController::green(40, 170, 75);
+
+StrokeViewController::StrokeViewController(KanaBrain& brain, vl::Console& console, QWidget* parent)
+    : vl::Screen(parent), m_model(brain.kanaUIDataByType()), m_console(console) {
+    connect(&m_model, &StrokeViewModel::currentKanaChanged, this, &StrokeViewController::showCurrentKana);
+    connect(&m_model, &StrokeViewModel::currentKanaTypeChanged, this, &StrokeViewController::showCurrentKanaType);
+}
+
+StrokeViewController::~StrokeViewController() = default;
+
+vl::SegmentedControl* StrokeViewController::segmentedControl() {
+    if (!m_segmentedControl)
+        m_segmentedControl =
+            new vl::SegmentedControl({vl::Strings::text("title.hiragana"), vl::Strings::text("title.katakana")}, this);
+    return m_segmentedControl;
+}
+
+vl::ImageButton* StrokeViewController::backButton() {
+    if (!m_backButton)
+        m_backButton = makeArrowButton("back", this);
+    return m_backButton;
+}
+
+vl::ImageButton* StrokeViewController::nextButton() {
+    if (!m_nextButton)
+        m_nextButton = makeArrowButton("right-arrow", this);
+    return m_nextButton;
+}
+
+vl::ImageButton* StrokeViewController::eraseButton() {
+    if (!m_eraseButton) {
+        m_eraseButton = new vl::ImageButton(vl::Image::named("eraser-33"), this);
+        m_eraseButton->setTintColor(QColor(Qt::white));
+        m_eraseButton->layer().backgroundColor = green;
+        m_eraseButton->layer().cornerRadius = 18;
+        m_eraseButton->setContentInsets(QMarginsF(10, 10, 10, 10));
+    }
+    return m_eraseButton;
+}
+
+QLabel* StrokeViewController::romajiLabel() {
+    if (!m_romajiLabel) {
+        m_romajiLabel = new QLabel(this);
+        m_romajiLabel->setFont(vl::systemFont(30, QFont::Medium));
+        QPalette palette = m_romajiLabel->palette();
+        palette.setColor(QPalette::WindowText, green);
+        m_romajiLabel->setPalette(palette);
+    }
+    return m_romajiLabel;
+}
+
+vl::ImageView* StrokeViewController::svgGridImageView() {
+    if (!m_svgGridImageView)
+        m_svgGridImageView = makeGrid(this);
+    return m_svgGridImageView;
+}
+
+vl::ImageView* StrokeViewController::drawGridImageView() {
+    if (!m_drawGridImageView)
+        m_drawGridImageView = makeGrid(this);
+    return m_drawGridImageView;
+}
+
+vl::DrawingCanvas* StrokeViewController::drawView() {
+    if (!m_drawView) {
+        m_drawView = new vl::DrawingCanvas(this);
+        m_drawView->setTool(m_penTool);
+        vl::DrawingSettings& settings = m_drawView->settings();
+        settings.strokeWidth = 6;
+        settings.strokeColor = vl::DynamicColor(Qt::black, green);
+        settings.fillColor = settings.strokeColor;
+        settings.fontSize = 24;
+        settings.fontName = "Marker Felt";
+    }
+    return m_drawView;
+}
+
+qreal StrokeViewController::screenScaleFactor(QSize screenSize) {
+    if (screenSize.width() == 414)
+        return 1.1;
+    if (screenSize.height() == 667)
+        return 0.95;
+    if (screenSize.height() == 568)
+        return 0.78;
+    return 1.0;
+}
+
+qreal StrokeViewController::screenScaleFactor() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screenScaleFactor(screen->geometry().size()) : 1.0;
+}
+
+void StrokeViewController::viewDidLoad() {
+    m_closeButton = new vl::BarButton(vl::Strings::text("title.close"), this);
+    m_closeButton->setTintColor(green);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &StrokeViewController::dismissSelf);
+    navigationItem().setLeftBarButtonItem(m_closeButton);
+    setTitle(vl::Strings::text("title.writing_practice"));
+    setAutoFillBackground(true);
+    applyAppearance();
+
+    svgGridImageView();
+    romajiLabel();
+    drawGridImageView();
+    drawView();
+    connect(eraseButton(), &QAbstractButton::clicked, this, &StrokeViewController::eraseDraw);
+    connect(backButton(), &QAbstractButton::clicked, this, &StrokeViewController::backKana);
+    connect(nextButton(), &QAbstractButton::clicked, this, &StrokeViewController::nextKana);
+
+    connect(segmentedControl(), &vl::SegmentedControl::valueChanged, this,
+            &StrokeViewController::segmentedControlValueChanged);
+    navigationItem().setTitleView(segmentedControl());
+    segmentedControl()->setSelectedSegmentIndex(m_model.segmentIndex());
+    layoutParts();
+}
+
+void StrokeViewController::segmentedControlValueChanged() {
+    if (const std::optional<KanaListType> type =
+            StrokeViewModel::kanaTypeForSegment(segmentedControl()->selectedSegmentIndex()))
+        setCurrentKanaType(*type);
+}
+
+void StrokeViewController::showCurrentKana() {
+    if (!currentKana())
+        return;
+    loadViewIfNeeded();
+    reloadSVGView();
+    romajiLabel()->setText(currentKana()->romaji);
+    romajiLabel()->adjustSize();
+    layoutParts();
+    clearCanvas();
+}
+
+void StrokeViewController::showCurrentKanaType() {
+    if (isViewLoaded())
+        segmentedControl()->setSelectedSegmentIndex(m_model.segmentIndex());
+    if (!currentKana())
+        return;
+    reloadSVGView();
+    clearCanvas();
+}
+
+void StrokeViewController::reloadSVGView() {
+    const QString name = m_model.drawingName();
+    std::unique_ptr<SVGView> view = SVGView::create(name, AnimationOwner::css, SVGLoader::Style::defaultStyle(), this);
+    // The new page comes before the old one goes, so it starts in the
+    // renderer process the old one kept alive.
+    if (m_svgView) {
+        m_svgView->pause();
+        delete m_svgView;
+    }
+    if (!view) {
+        // A missing drawing leaves the grid empty; the learner can still write.
+        m_console.log("Image not found. " + name);
+        return;
+    }
+    m_svgView = view.release();
+    m_svgView->setGeometry(svgGridImageView()->geometry());
+    m_svgView->raise();
+    m_svgView->show();
+}
+
+void StrokeViewController::clearCanvas() {
+    const QList<vl::DrawingShape> shapes = drawView()->shapes();
+    for (const vl::DrawingShape& shape : shapes)
+        drawView()->removeShape(shape);
+}
+
+void StrokeViewController::backKana() {
+    if (!m_model.stepBy(-1))
+        vl::Hud::flash(vl::Strings::text("title.been_first"), flashSeconds);
+}
+
+void StrokeViewController::nextKana() {
+    if (!m_model.stepBy(1))
+        vl::Hud::flash(vl::Strings::text("title.been_last"), flashSeconds);
+}
+
+void StrokeViewController::eraseDraw() {
+    clearCanvas();
+}
+
+void StrokeViewController::checkDraw() {
+    if (!m_checker || !currentKana())
+        return;
+    QImage white(drawView()->size(), QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    const QImage drawing = drawView()->renderOver(white, 0);
+    if (drawing.isNull())
+        return;
+    m_checker->classify(drawing, this,
+                        [this, romaji = currentKana()->romaji](const QList<ClassificationObservation>& observations) {
+                            showVerdict(romaji, observations);
+                        });
+}
+
+void StrokeViewController::showVerdict(const QString& romaji, const QList<ClassificationObservation>& observations) {
+    // The shown kana's own label decides, whatever its rank.
+    for (const ClassificationObservation& observation : observations) {
+        if (observation.identifier == romaji) {
+            m_console.print(observation.description());
+            vl::Hud::flash(HandwritingVerdict::forConfidence(observation.confidence), flashSeconds);
+            return;
+        }
+    }
+}
+
+void StrokeViewController::dismissSelf() {
+    dismiss(true);
+}
+
+void StrokeViewController::resizeEvent(QResizeEvent* event) {
+    vl::Screen::resizeEvent(event);
+    if (isViewLoaded())
+        layoutParts();
+}
+
+void StrokeViewController::changeEvent(QEvent* event) {
+    if (isViewLoaded() && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange))
+        applyAppearance();
+    vl::Screen::changeEvent(event);
+}
+
+void StrokeViewController::applyAppearance() {
+    // The system's tertiary background: white, or a dark grey in the dark.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, vl::Appearance::isDark() ? QColor(44, 44, 46) : QColor(Qt::white));
+    setPalette(palette);
+}
+
+void StrokeViewController::layoutParts() {
+    const qreal factor = screenScaleFactor();
+    const int gridSide = qRound(svgGridSide * factor);
+    const int canvasSide = qRound(drawViewSide * factor);
+    const int centreX = width() / 2;
+
+    const QRect grid(centreX - gridSide / 2, contentsMargins().top() + 20, gridSide, gridSide);
+    svgGridImageView()->setGeometry(grid);
+    if (m_svgView)
+        m_svgView->setGeometry(grid);
+
+    const QSize romaji = romajiLabel()->sizeHint();
+    romajiLabel()->setGeometry(centreX - romaji.width() / 2, grid.bottom() + 1 + 20, romaji.width(), romaji.height());
+
+    const QRect canvas(centreX - canvasSide / 2, romajiLabel()->geometry().bottom() + 1 + 40, canvasSide, canvasSide);
+    drawView()->setGeometry(canvas);
+    drawGridImageView()->setGeometry(canvas);
+    eraseButton()->setGeometry(canvas.right() + 1 - 12 - 36, canvas.top() - 12 - 36, 36, 36);
+
+    const int arrowTop = grid.center().y() - 35 / 2;
+    backButton()->setGeometry(grid.left() - 35 - 35, arrowTop, 35, 35);
+    nextButton()->setGeometry(grid.right() + 1 + 35, arrowTop, 35, 35);
+}

@@ -1,0 +1,89 @@
+// How long the handwriting screen takes to show a stroke-order drawing: from
+// the assignment of a kana to the first frame the page painted, once for the
+// first drawing (which starts the web engine) and then for each later one.
+//   xvfb-run -a build/bin/bench_stroke_view [later-drawings]
+
+#include "KanaBrain.h"
+#include "NavigationController.h"
+#include "SVGView.h"
+#include "StrokeViewController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double processorMs() {
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+// Runs `show`, then waits until the new drawing's page has loaded and painted
+// two frames; the milliseconds that took, or a negative number on failure.
+double timeShown(StrokeViewController& screen, const std::function<void()>& show) {
+    QElapsedTimer timer;
+    timer.start();
+    show();
+    SVGView* view = screen.svgView();
+    if (!view)
+        return -1;
+    QEventLoop loop;
+    double shown = -1;
+    QObject::connect(view->webView(), &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+        if (!ok)
+            return loop.quit();
+        QObject::connect(view->webView(), &QWebEngineView::titleChanged, &loop, [&] {
+            shown = double(timer.nsecsElapsed()) / 1e6;
+            loop.quit();
+        });
+        view->webView()->page()->runJavaScript(
+            "requestAnimationFrame(function(){requestAnimationFrame(function(){document.title='shown'})})");
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return shown;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    const int later = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    auto* screen = new StrokeViewController;
+    vl::NavigationController navigation(screen);
+    navigation.resize(800, 900);
+    navigation.show();
+    QApplication::processEvents();
+
+    const KanaData first = screen->allKanas().first();
+    const double cpuBefore = processorMs();
+    const double firstMs = timeShown(*screen, [&] { screen->setCurrentKana(first); });
+    const double firstCpu = processorMs() - cpuBefore;
+
+    std::vector<double> times;
+    for (int i = 0; i < later; ++i) {
+        const double ms = timeShown(*screen, [&] { screen->nextKana(); });
+        if (ms < 0)
+            break;
+        times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    if (firstMs < 0 || times.empty()) {
+        std::fprintf(stderr, "a drawing did not show\n");
+        return 1;
+    }
+    std::printf("first drawing shown: %.0f ms (processor %.0f ms of this process; goal < 500 ms)\n", firstMs, firstCpu);
+    std::printf("later drawings (%zu): median %.0f ms, slowest %.0f ms (goal < 100 ms)\n", times.size(),
+                times[times.size() / 2], times.back());
+    return 0;
+}

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "DrawingCanvas.h"
+#include "FixtureDatabase.h"
+#include "HandwritingVerdict.h"
+#include "Hud.h"
+#include "ImageButton.h"
+#include "ImageView.h"
+#include "ManualScheduler.h"
+#include "NavigationItem.h"
+#include "QtPrinters.h"
+#include "SVGView.h"
+#include "ScopedScheduler.h"
+#include "SegmentedControl.h"
+#include "Strings.h"
+#include "svgName.h"
+#include "StrokeViewController.h"
+
+namespace {
+
+class RecordingConsole : public vl::Console {
+public:
+    void print(const QString& line) override { printed << line; }
+    void log(const QString& line) override { logged << line; }
+    QStringList printed;
+    QStringList logged;
+};
+
+class FakeChecker : public HandwritingChecker {
+public:
+    void classify(const QImage& drawing, const QObject* receiver, Completion completion) override {
+        drawings << drawing;
+        pending = {receiver, std::move(completion)};
+    }
+    void answer(const QList<ClassificationObservation>& observations) {
+        if (pending.first && pending.second)
+            pending.second(observations);
+    }
+    QList<QImage> drawings;
+    std::pair<QPointer<const QObject>, Completion> pending;
+};
+
+// The screen over the small fixture chart (ids 1-16, a digraph at 17) plus a
+// kana without a drawing, in a window, with time stopped for the heads-up flashes.
+class StrokeViewControllerTest : public ::testing::Test {
+protected:
+    StrokeViewControllerTest()
+        : fixture(FixtureDatabase::fromFixtures(
+              {"content_schema.sql", "content_small.sql"},
+              "INSERT INTO kana VALUES (20, 'zz', 'ゟ', 'ヿ', '', '', 'a', 'z', 'diacritic', NULL);")),
+          brain(fixture.path()),
+          scope(scheduler) {
+        screen = new StrokeViewController(brain, console, &window);
+        window.resize(800, 900);
+        window.show();
+    }
+    ~StrokeViewControllerTest() override { vl::Strings::setTableForTesting({}); }
+
+    KanaData kana(int index) const {
+        for (const KanaData& k : screen->allKanas()) {
+            if (k.index == index)
+                return k;
+        }
+        ADD_FAILURE() << "no kana " << index;
+        return {};
+    }
+
+    QString shownDrawing() const { return screen->svgView() ? screen->svgView()->loader().svg() : QString(); }
+    static QString drawingOf(const QString& text) {
+        return SVGLoader::load(svgName(text) + "_anim", AnimationOwner::css, "")->svg();
+    }
+
+    void scribble() {
+        QTest::mousePress(screen->drawView(), Qt::LeftButton, Qt::NoModifier, {30, 30});
+        QTest::mouseMove(screen->drawView(), {120, 140});
+        QTest::mouseRelease(screen->drawView(), Qt::LeftButton, Qt::NoModifier, {120, 140});
+        ASSERT_FALSE(screen->drawView()->shapes().isEmpty());
+    }
+
+    FixtureDatabase fixture;
+    KanaBrain brain;
+    RecordingConsole console;
+    vl::ManualScheduler scheduler;
+    vl::ScopedScheduler scope;
+    QWidget window;
+    StrokeViewController* screen;
+};
+
+TEST_F(StrokeViewControllerTest, TheFirstKanaLoadsTheViewAndShowsItsDrawingRomajiAndAnEmptyCanvas) {
+    StrokeViewController fresh(brain, console);
+    EXPECT_FALSE(fresh.isViewLoaded());
+
+    fresh.setCurrentKana(kana(7));
+
+    EXPECT_TRUE(fresh.isViewLoaded());
+    ASSERT_NE(fresh.svgView(), nullptr);
+    EXPECT_EQ(fresh.svgView()->loader().svg(), drawingOf("き"));
+    EXPECT_EQ(fresh.romajiLabel()->text(), "ki");
+    EXPECT_TRUE(fresh.drawView()->shapes().isEmpty());
+    EXPECT_EQ(fresh.svgView()->geometry(), fresh.svgGridImageView()->geometry());
+    EXPECT_EQ(fresh.navigationItem().titleView(), fresh.segmentedControl());
+    EXPECT_EQ(fresh.segmentedControl()->selectedSegmentIndex(), 0);
+    EXPECT_EQ(fresh.navigationItem().leftBarButtonItems().size(), 1);
+}
+
+TEST_F(StrokeViewControllerTest, OpenedFromAKatakanaChartShowsAndSelectsKatakana) {
+    screen->setCurrentKanaType(KanaListType::katakana);
+    screen->setCurrentKana(kana(1));
+
+    EXPECT_EQ(shownDrawing(), drawingOf("ア"));
+    EXPECT_EQ(screen->segmentedControl()->selectedSegmentIndex(), 1);
+}
+
+TEST_F(StrokeViewControllerTest, ChoosingAScriptReloadsTheDrawingWipesTheCanvasAndKeepsTheRomaji) {
+    screen->setCurrentKana(kana(2));
+    scribble();
+    const QPointer<SVGView> hiraganaView = screen->svgView();
+
+    QTest::mouseClick(screen->segmentedControl(), Qt::LeftButton, Qt::NoModifier,
+                      {screen->segmentedControl()->width() * 3 / 4, 10});
+
+    EXPECT_EQ(screen->currentKanaType(), KanaListType::katakana);
+    EXPECT_EQ(shownDrawing(), drawingOf("イ"));
+    EXPECT_TRUE(hiraganaView.isNull());
+    EXPECT_TRUE(screen->drawView()->shapes().isEmpty());
+    EXPECT_EQ(screen->romajiLabel()->text(), "i");
+
+    QTest::mouseClick(screen->segmentedControl(), Qt::LeftButton, Qt::NoModifier, {5, 10});
+    EXPECT_EQ(shownDrawing(), drawingOf("い"));
+}
+
+TEST_F(StrokeViewControllerTest, PreviousAndNextWalkByContentIdAndFlashAtEitherEnd) {
+    vl::Strings::setTableForTesting("en");
+    screen->setCurrentKana(kana(14));
+
+    QTest::mouseClick(screen->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(screen->currentKana()->index, 15);
+    EXPECT_EQ(shownDrawing(), drawingOf("が"));
+    scribble();
+
+    QTest::mouseClick(screen->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(screen->currentKana()->index, 16);
+    EXPECT_TRUE(screen->drawView()->shapes().isEmpty());
+
+    QTest::mouseClick(screen->nextButton(), Qt::LeftButton);  // 17 is a digraph
+    EXPECT_EQ(screen->currentKana()->index, 16);
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("title.been_last"));
+    scheduler.advance(1.0);
+    EXPECT_EQ(vl::Hud::visibleText(), "");
+
+    screen->setCurrentKana(kana(1));
+    QTest::mouseClick(screen->backButton(), Qt::LeftButton);
+    EXPECT_EQ(screen->currentKana()->index, 1);
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("title.been_first"));
+}
+
+TEST_F(StrokeViewControllerTest, WithNoKanaBothStepsOnlyFlash) {
+    screen->backKana();
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("title.been_first"));
+    screen->nextKana();
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("title.been_last"));
+    EXPECT_FALSE(screen->currentKana());
+    EXPECT_EQ(screen->svgView(), nullptr);
+}
+
+TEST_F(StrokeViewControllerTest, AKanaWithoutADrawingLeavesTheGridEmptyAndSaysSo) {
+    screen->setCurrentKana(kana(1));
+    screen->setCurrentKana(kana(20));
+
+    EXPECT_EQ(screen->svgView(), nullptr);
+    EXPECT_EQ(screen->romajiLabel()->text(), "zz");
+    EXPECT_EQ(console.logged, QStringList{"Image not found. " + svgName(QString::fromUtf8("ゟ")) + "_anim"});
+}
+
+TEST_F(StrokeViewControllerTest, TheEraseButtonWipesTheCanvas) {
+    screen->setCurrentKana(kana(3));
+    scribble();
+    scribble();
+    QTest::mouseClick(screen->eraseButton(), Qt::LeftButton);
+    EXPECT_TRUE(screen->drawView()->shapes().isEmpty());
+}
+
+TEST_F(StrokeViewControllerTest, TheCheckFlashesTheVerdictOfTheShownKanasOwnLabel) {
+    FakeChecker checker;
+    screen->setHandwritingChecker(&checker);
+    screen->checkDraw();
+    EXPECT_TRUE(checker.drawings.isEmpty());  // no kana yet
+
+    screen->setCurrentKana(kana(8));
+    scribble();
+    screen->checkDraw();
+    ASSERT_EQ(checker.drawings.size(), 1);
+    EXPECT_EQ(checker.drawings[0].deviceIndependentSize(), QSizeF(screen->drawView()->size()));
+    EXPECT_EQ(checker.drawings[0].pixelColor(0, 0), QColor(Qt::white));
+
+    // Neither the alternative spelling "si" nor the rank decides.
+    checker.answer({{"si", 0.9f}, {"sa", 0.8f}, {"shi", 0.6f}});
+    EXPECT_EQ(vl::Hud::visibleText(), HandwritingVerdict::forConfidence(0.6f));
+    EXPECT_EQ(console.printed.size(), 1);
+}
+
+TEST_F(StrokeViewControllerTest, TheCheckSaysNothingForAnUnknownLabelOrAClosedScreen) {
+    FakeChecker checker;
+    screen->setHandwritingChecker(&checker);
+    screen->setCurrentKana(kana(1));
+
+    screen->checkDraw();
+    checker.answer({{"i", 0.99f}});
+    EXPECT_EQ(vl::Hud::visibleText(), "");
+
+    screen->checkDraw();
+    delete screen;
+    checker.answer({{"a", 0.99f}});
+    EXPECT_EQ(vl::Hud::visibleText(), "");
+}
+
+TEST(HandwritingVerdictTest, ThresholdsAreSinglePrecision) {
+    EXPECT_EQ(HandwritingVerdict::forConfidence(0.7f), QString::fromUtf8("普通"));
+    EXPECT_EQ(HandwritingVerdict::forConfidence(std::nextafter(0.7f, 1.0f)), QString::fromUtf8("优秀"));
+    EXPECT_EQ(HandwritingVerdict::forConfidence(0.5f), QString::fromUtf8("不像"));
+    EXPECT_EQ(HandwritingVerdict::forConfidence(std::nextafter(0.5f, 1.0f)), QString::fromUtf8("普通"));
+}
+
+TEST(StrokeViewControllerScaleTest, GridsFollowTheScreensSize) {
+    EXPECT_EQ(StrokeViewController::screenScaleFactor({414, 896}), 1.1);
+    EXPECT_EQ(StrokeViewController::screenScaleFactor({375, 667}), 0.95);
+    EXPECT_EQ(StrokeViewController::screenScaleFactor({320, 568}), 0.78);
+    EXPECT_EQ(StrokeViewController::screenScaleFactor({1920, 1080}), 1.0);
+    EXPECT_NEAR(170 * StrokeViewController::screenScaleFactor({414, 896}), 187, 1e-9);
+    EXPECT_NEAR(300 * StrokeViewController::screenScaleFactor({320, 568}), 234, 1e-9);
+}
+
+}  // namespace
