@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ClassificationObservation.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <functional>
 
-#include "ClassificationObservation.h"
+#include <functional>
 
 // The image analysis behind the handwriting check: it judges a drawing and
 // answers later, on the main thread.

@@ -1,9 +1,9 @@
 #include "JavaScriptExecutor.h"
 
+#include "Scheduler.h"
+
 #include <QWebEnginePage>
 #include <QWebEngineView>
-
-#include "Scheduler.h"
 
 JavaScriptExecutor::JavaScriptExecutor(QWebEngineView* webView) : m_webView(webView) {}
 

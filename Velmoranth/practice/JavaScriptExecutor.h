@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWebEngineView>
+
 #include <functional>
 
 // Runs scripts in a web view's page. Every script waits for the main queue,

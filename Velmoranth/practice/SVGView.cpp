@@ -1,12 +1,12 @@
 #include "SVGView.h"
 
+#include "AnimationScript.h"
+#include "WebEngine.h"
+
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-
-#include "AnimationScript.h"
-#include "WebEngine.h"
 
 std::unique_ptr<SVGView> SVGView::create(const QString& name, AnimationOwner animationOwner,
                                          const std::optional<SVGLoader::Style>& style, QWidget* parent) {

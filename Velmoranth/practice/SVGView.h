@@ -1,12 +1,13 @@
 #pragma once
 
+#include "JavaScriptExecutor.h"
+#include "SVGLoader.h"
+
 #include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include "JavaScriptExecutor.h"
-#include "SVGLoader.h"
 
 class QWebEngineView;
 

@@ -1,9 +1,5 @@
 #include "StrokeViewController.h"
 
-#include <QGuiApplication>
-#include <QLabel>
-#include <QScreen>
-
 #include "Appearance.h"
 #include "BarButton.h"
 #include "Console.h"
@@ -17,6 +13,10 @@
 #include "SegmentedControl.h"
 #include "Strings.h"
 #include "SystemFont.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 
 namespace {
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QPointer>
-#include <memory>
-
 #include "HandwritingChecker.h"
 #include "KanaBrain.h"
 #include "PenTool.h"
+#include "SVGView.h"
 #include "Screen.h"
 #include "StrokeViewModel.h"
 
+#include <QPointer>
+
+#include <memory>
+
 class QLabel;
-class SVGView;
 
 namespace vl {
 class BarButton;

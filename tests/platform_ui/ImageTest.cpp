@@ -66,4 +66,19 @@ TEST(ImageViewTest, ContentModesPlaceTheImage) {
     EXPECT_EQ(vl::ImageView::imageRect(square, bounds, Mode::center), QRectF(75, 25, 50, 50));
 }
 
+TEST(ImageViewTest, TheBorderLiesOverTheImage) {
+    QImage white(40, 40, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    vl::ImageView view;
+    view.setImage(vl::Image(white));
+    view.layer().borderColor = Qt::black;
+    view.layer().borderWidth = 2;
+    view.resize(40, 40);
+
+    const QImage shown = view.grab().toImage();
+
+    EXPECT_EQ(shown.pixelColor(0, 20), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(20, 20), QColor(Qt::white));
+}
+
 }  // namespace

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "Resources.h"
+#include "SVGLoader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "Resources.h"
-#include "SVGLoader.h"
+#include <gtest/gtest.h>
 
 namespace {
 

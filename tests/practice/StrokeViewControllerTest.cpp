@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QTest>
-
 #include "DrawingCanvas.h"
 #include "FixtureDatabase.h"
 #include "HandwritingVerdict.h"
@@ -16,8 +11,12 @@
 #include "ScopedScheduler.h"
 #include "SegmentedControl.h"
 #include "Strings.h"
-#include "svgName.h"
 #include "StrokeViewController.h"
+#include "svgName.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "DrawingCanvas.h"
 
+#include "Appearance.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
-#include "Appearance.h"
+#include <algorithm>
 
 namespace vl {
 

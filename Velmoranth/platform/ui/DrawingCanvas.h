@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QImage>
-#include <QList>
-#include <QWidget>
-#include <optional>
-
 #include "DrawingSettings.h"
 #include "DrawingShape.h"
 #include "PenTool.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
 
 namespace vl {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "DynamicColor.h"
+
+#include <QString>
 
 namespace vl {
 

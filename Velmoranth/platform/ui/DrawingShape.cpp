@@ -1,6 +1,7 @@
 #include "DrawingShape.h"
 
 #include <QPainter>
+
 #include <algorithm>
 
 namespace vl {

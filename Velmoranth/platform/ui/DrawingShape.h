@@ -1,12 +1,13 @@
 #pragma once
 
+#include "DynamicColor.h"
+
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QVector>
-#include <cstdint>
 
-#include "DynamicColor.h"
+#include <cstdint>
 
 namespace vl {
 

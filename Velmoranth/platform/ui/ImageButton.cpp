@@ -1,8 +1,8 @@
 #include "ImageButton.h"
 
-#include <QPainter>
-
 #include "ImageView.h"
+
+#include <QPainter>
 
 namespace vl {
 

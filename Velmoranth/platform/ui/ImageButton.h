@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QMarginsF>
-#include <optional>
-
 #include "Image.h"
 #include "Layer.h"
+
+#include <QAbstractButton>
+#include <QMarginsF>
+
+#include <optional>
 
 namespace vl {
 

@@ -46,14 +46,22 @@ QSize ImageView::sizeHint() const {
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRectF bounds = rect();
-    m_layer.paint(painter, bounds);
+    Layer fill = m_layer;
+    fill.borderWidth = 0.0;
+    fill.paint(painter, bounds);
     const Image& shown = m_tintColor ? m_tinted : m_image;
-    if (shown.isNull())
-        return;
-    QPainterPath clip;
-    clip.addRoundedRect(bounds, m_layer.cornerRadius, m_layer.cornerRadius);
-    painter.setClipPath(clip);
-    shown.draw(painter, imageRect(shown.size(), bounds, m_contentMode));
+    if (!shown.isNull()) {
+        QPainterPath clip;
+        clip.addRoundedRect(bounds, m_layer.cornerRadius, m_layer.cornerRadius);
+        painter.save();
+        painter.setClipPath(clip);
+        shown.draw(painter, imageRect(shown.size(), bounds, m_contentMode));
+        painter.restore();
+    }
+    // As on a view's layer, the border lies over the content.
+    Layer border = m_layer;
+    border.backgroundColor.reset();
+    border.paint(painter, bounds);
 }
 
 }  // namespace vl

@@ -1,13 +1,13 @@
 #include "SegmentedControl.h"
 
+#include "Appearance.h"
+#include "SystemFont.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
-#include "Appearance.h"
-#include "SystemFont.h"
 
 namespace vl {
 
