@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console.h"
 #include "RandomSource.h"
+#include "RecordingConsole.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,15 +14,6 @@ public:
 
     std::uint64_t value;
     QList<std::uint64_t> bounds;
-};
-
-class RecordingConsole : public vl::Console {
-public:
-    void print(const QString& line) override { printed << line; }
-    void log(const QString& line) override { logged << line; }
-
-    QStringList printed;
-    QStringList logged;
 };
 
 // Draws the given values in turn (each must be below the bound asked for),

@@ -5,8 +5,10 @@
 #include "ImageButton.h"
 #include "ImageView.h"
 #include "ManualScheduler.h"
+#include "NavigationController.h"
 #include "NavigationItem.h"
 #include "QtPrinters.h"
+#include "RecordingConsole.h"
 #include "SVGView.h"
 #include "ScopedScheduler.h"
 #include "SegmentedControl.h"
@@ -14,19 +16,12 @@
 #include "StrokeViewController.h"
 #include "svgName.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingConsole : public vl::Console {
-public:
-    void print(const QString& line) override { printed << line; }
-    void log(const QString& line) override { logged << line; }
-    QStringList printed;
-    QStringList logged;
-};
 
 class FakeChecker : public HandwritingChecker {
 public:
@@ -214,6 +209,28 @@ TEST_F(StrokeViewControllerTest, TheCheckSaysNothingForAnUnknownLabelOrAClosedSc
     delete screen;
     checker.answer({{"a", 0.99f}});
     EXPECT_EQ(vl::Hud::visibleText(), "");
+}
+
+TEST_F(StrokeViewControllerTest, TheCloseButtonDismissesAndReleasesTheScreenWithItsViews) {
+    vl::Screen root;
+    root.resize(800, 900);
+    root.show();
+    QPointer<StrokeViewController> opened = new StrokeViewController(brain, console);
+    opened->setCurrentKanaType(KanaListType::hiragana);
+    opened->setCurrentKana(kana(5));
+    root.present(new vl::NavigationController(opened), true);
+    scheduler.advance(vl::Screen::transitionSeconds);
+    const QPointer<SVGView> animation = opened->svgView();
+
+    auto* close = qobject_cast<QAbstractButton*>(opened->navigationItem().leftBarButtonItems().first());
+    ASSERT_NE(close, nullptr);
+    close->click();
+    scheduler.advance(vl::Screen::transitionSeconds);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(root.presentedScreen(), nullptr);
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_TRUE(animation.isNull());
 }
 
 TEST(HandwritingVerdictTest, ThresholdsAreSinglePrecision) {
