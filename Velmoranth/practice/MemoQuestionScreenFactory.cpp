@@ -1,5 +1,6 @@
 #include "MemoQuestionScreenFactory.h"
 
+#include "MemoIntroViewController.h"
 #include "MemoStandInViewController.h"
 
 namespace {
@@ -8,8 +9,8 @@ class StandardQuestionScreens : public MemoQuestionScreenFactory {
 public:
     MemoQuestionViewController* makeScreen(MemoQuestionScreenKind kind) override {
         switch (kind) {
+        case MemoQuestionScreenKind::intro: return new MemoIntroViewController;
         case MemoQuestionScreenKind::choice:
-        case MemoQuestionScreenKind::intro:
         case MemoQuestionScreenKind::wordImpression:
         case MemoQuestionScreenKind::impressionWithoutScene:
         case MemoQuestionScreenKind::spell:

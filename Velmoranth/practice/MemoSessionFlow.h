@@ -1,0 +1,95 @@
+#pragma once
+
+#include "AnswerStatus.h"
+#include "KanaPresent.h"
+#include "KanaStatus.h"
+#include "MemoMode.h"
+#include "Question.h"
+
+#include <Console.h>
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+#include <optional>
+
+class MemoSessionServices;
+class MemoSummeryModel;
+class MemoSessionView;
+
+// The decisions of one practice session, apart from its widgets: which
+// questions it asks, what an answer records, keeps and inserts, how far the
+// progress line goes, when the baseline is stored and the first-run flag
+// cleared, and what closing the session runs.
+//
+// A wrong answer puts an impression page on the same item and the same
+// question again right behind the current one. Each question is taken once:
+// a second report on it, or any report after the session was closed, is
+// dropped. While the first-run flag is set, every session that ends stores
+// its average as the baseline when that is a finite positive number; only a
+// baseline round that stored one clears the flag, so a round without one
+// runs again next time.
+class MemoSessionFlow : public QObject {
+    Q_OBJECT
+public:
+    MemoSessionFlow(MemoSessionView& view, MemoSessionServices& services,
+                    vl::Console& console = vl::Console::standard(), QObject* parent = nullptr);
+
+    MemoMode mode() const { return m_mode; }
+    void setMode(MemoMode mode) { m_mode = mode; }
+    const std::optional<KanaPresent>& lesson() const { return m_lesson; }
+    void setLesson(std::optional<KanaPresent> lesson) { m_lesson = std::move(lesson); }
+    const std::optional<QList<KanaStatus>>& kanaStatus() const { return m_kanaStatus; }
+    void setKanaStatus(std::optional<QList<KanaStatus>> records) { m_kanaStatus = std::move(records); }
+    const QList<Question>& questions() const { return m_questions; }
+    void setQuestions(QList<Question> questions) { m_questions = std::move(questions); }
+    // The answers kept for the summary, each with its response time.
+    const QList<Question>& questionRespond() const { return m_questionRespond; }
+
+    bool isBaselineRound() const { return m_baselineRound; }
+    bool isClosed() const { return m_closed; }
+
+    // Builds the question set of the session's mode and shows its first
+    // question; a session in intro mode, or a review without items, shows none.
+    void begin();
+    // A learning session: the baseline round on a first run, else the lesson.
+    void start();
+    void startLesson(const KanaPresent& lesson, bool animated);
+    void resetProgress();
+    void updateLessonLabels(const KanaData& kana, LangKind type);
+
+    void didAnswer(const Question& question, AnswerStatus status, double responseTime);
+    void didFinishImpression(const Question& question);
+    void finishQuestions();
+    void showSummery();
+    void didCloseSummery(bool finish);
+    // Closes the session: once dismissed, lets go of its screens, hands the
+    // word book to the widget and counts a completed session, once.
+    void dismissMemo();
+
+private:
+    std::optional<qsizetype> takePosition(const Question& question);
+    void queueProgressStep(qsizetype position);
+    void advance(qsizetype position);
+    void showFirstQuestion(bool animated);
+    std::optional<Question> followUpImpression(const Question& answered);
+    void keepAnswer(const Question& question, AnswerStatus status, double responseTime);
+    void insertFollowUp(qsizetype position, const Question& question);
+    void storeBaseline(double average);
+    void markLearnedKanas(const MemoSummeryModel& model);
+
+    MemoSessionView& m_view;
+    MemoSessionServices& m_services;
+    vl::Console& m_console;
+    MemoMode m_mode = MemoMode::learning;
+    std::optional<KanaPresent> m_lesson;
+    std::optional<QList<KanaStatus>> m_kanaStatus;
+    QList<Question> m_questions;
+    QList<Question> m_questionRespond;
+    QSet<QString> m_taken;
+    bool m_baselineRound = false;
+    bool m_baselineStored = false;
+    bool m_summeryShown = false;
+    bool m_closed = false;
+};

@@ -1,0 +1,62 @@
+#include "SummeryCell.h"
+
+#include <Fonts.h>
+#include <SystemFont.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor withAlpha(QColor color, qreal alpha) {
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+}  // namespace
+
+SummeryCell::SummeryCell(QWidget* parent)
+    : QWidget(parent),
+      m_timeDifferenceLabel(new QLabel),
+      m_responseTimeLabel(new QLabel),
+      m_kanaLabel(new QLabel),
+      m_countLabel(new QLabel),
+      m_cellBgView(new QWidget(this)) {
+    m_cellBgView->hide();
+    m_countLabel->hide();
+    m_kanaLabel->setFont(vl::Fonts::font(QStringLiteral("HiraginoSans-W6"), 26));
+    m_responseTimeLabel->setFont(vl::systemFont(15, QFont::Medium));
+    m_timeDifferenceLabel->setFont(vl::systemFont(17, QFont::DemiBold));
+    m_timeDifferenceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColor(m_responseTimeLabel, withAlpha(Qt::white, 0.66));
+    setTextColor(m_kanaLabel, Qt::white);
+
+    auto* times = new QVBoxLayout;
+    times->setSpacing(2);
+    times->addWidget(m_timeDifferenceLabel, 0, Qt::AlignRight);
+    times->addWidget(m_responseTimeLabel, 0, Qt::AlignRight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->addWidget(m_kanaLabel, 1);
+    layout->addWidget(m_countLabel);
+    layout->addLayout(times);
+}
+
+void SummeryCell::setTextColor(QLabel* label, const QColor& color) {
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, color);
+    label->setPalette(colours);
+}
+
+void SummeryCell::setStatus(std::optional<TestStatus> status) {
+    m_status = status;
+    if (!status || !m_style)
+        return;
+    const VLStylePalette palette = m_style->palette();
+    switch (*status) {
+    case TestStatus::improved: setTextColor(m_timeDifferenceLabel, palette.textColor); break;
+    case TestStatus::fading: setTextColor(m_timeDifferenceLabel, palette.accentColor); break;
+    case TestStatus::noChange: setTextColor(m_timeDifferenceLabel, withAlpha(palette.textColor, 0.5)); break;
+    }
+}

@@ -1,0 +1,44 @@
+#include "SummeryHeaderView.h"
+
+#include "SummeryCell.h"
+
+#include <SystemFont.h>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal titleSize = 30;
+
+}  // namespace
+
+SummeryHeaderView::SummeryHeaderView(QWidget* parent)
+    : QWidget(parent), m_summeryTitleLabel(new QLabel), m_summeryDescLabel(new QLabel) {
+    m_summeryTitleLabel->setFont(vl::boldSystemFont(titleSize));
+    m_summeryDescLabel->setFont(vl::systemFont(15));
+    SummeryCell::setTextColor(m_summeryTitleLabel, Qt::white);
+    QColor description(Qt::white);
+    description.setAlphaF(0.5f);
+    SummeryCell::setTextColor(m_summeryDescLabel, description);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 20, 30, 10);
+    layout->setSpacing(8);
+    layout->addStretch(1);
+    layout->addWidget(m_summeryTitleLabel);
+    layout->addWidget(m_summeryDescLabel);
+}
+
+void SummeryHeaderView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTitle();
+}
+
+void SummeryHeaderView::fitTitle() {
+    QFont font = vl::boldSystemFont(titleSize);
+    const int available = width() - 60;
+    while (font.pointSizeF() > titleSize / 2 &&
+           QFontMetrics(font).horizontalAdvance(m_summeryTitleLabel->text()) > available)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    m_summeryTitleLabel->setFont(font);
+}

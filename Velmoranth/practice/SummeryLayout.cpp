@@ -1,0 +1,6 @@
+#include "SummeryLayout.h"
+
+SummeryLayout::SummeryLayout() {
+    setSpacing(lineSpacing);
+    setContentsMargins(sectionInsets);
+}
