@@ -54,9 +54,7 @@ TEST_P(LearnedFlagsTest, KanaOfEachGradedAnswerIsMarkedInTheScriptAsked) {
 INSTANTIATE_TEST_SUITE_P(Modes, LearnedFlagsTest,
                          ::testing::Values(MemoMode::learning, MemoMode::review, MemoMode::practice),
                          [](const ::testing::TestParamInfo<MemoMode>& info) {
-                             return info.param == MemoMode::learning ? "learning"
-                                    : info.param == MemoMode::review ? "review"
-                                                                     : "practice";
+                             return ::testing::PrintToString(info.param);
                          });
 
 TEST_F(LearnedFlagsTest, NoBaselineMarksNothing) {

@@ -63,3 +63,8 @@ Question numberChoice(const QString& index, const NumberData& number) {
 }
 
 }  // namespace PracticeTestQuestions
+
+void PrintTo(MemoMode mode, std::ostream* out) {
+    static const char* const names[] = {"intro", "learning", "review", "spell", "number", "calender", "practice"};
+    *out << names[int(mode)];
+}

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "MemoMode.h"
 #include "Question.h"
 
 #include <QString>
+
+#include <ostream>
 
 // Small hand-made questions for the session tests.
 namespace PracticeTestQuestions {
@@ -20,3 +23,6 @@ Question spell(const QString& index, QuestionCategory category, std::optional<Qu
 Question numberChoice(const QString& index, const NumberData& number);
 
 }  // namespace PracticeTestQuestions
+
+// Names a session mode in test output.
+void PrintTo(MemoMode mode, std::ostream* out);
