@@ -1,5 +1,6 @@
 #include "MemoControlViewController.h"
 
+#include "ColorWithAlpha.h"
 #include "MemoQuestionScreenFactory.h"
 #include "MemoQuestionViewController.h"
 #include "MemoSummeryViewController.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int closeSize = 34;
 constexpr QPoint closeOrigin{10, 12};
 constexpr int progressHeight = 8;
-
-QColor withAlpha(QColor color, qreal alpha) {
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 void setTextColor(QLabel* label, const QColor& color) {
     QPalette colours = label->palette();

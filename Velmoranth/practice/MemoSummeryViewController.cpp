@@ -1,5 +1,6 @@
 #include "MemoSummeryViewController.h"
 
+#include "ColorWithAlpha.h"
 #include "MemoSummeryDelegate.h"
 #include "SummeryCell.h"
 #include "SummeryFooterView.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr int listTop = 70;
-
-QColor withAlpha(QColor color, qreal alpha) {
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 }  // namespace
 

@@ -1,20 +1,13 @@
 #include "SummeryCell.h"
 
+#include "ColorWithAlpha.h"
+
 #include <Fonts.h>
 #include <SystemFont.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QColor withAlpha(QColor color, qreal alpha) {
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
-}  // namespace
 
 SummeryCell::SummeryCell(QWidget* parent)
     : QWidget(parent),

@@ -1,5 +1,6 @@
 #include "SummeryHeaderView.h"
 
+#include "ColorWithAlpha.h"
 #include "SummeryCell.h"
 
 #include <SystemFont.h>
@@ -18,9 +19,7 @@ SummeryHeaderView::SummeryHeaderView(QWidget* parent)
     m_summeryTitleLabel->setFont(vl::boldSystemFont(titleSize));
     m_summeryDescLabel->setFont(vl::systemFont(15));
     SummeryCell::setTextColor(m_summeryTitleLabel, Qt::white);
-    QColor description(Qt::white);
-    description.setAlphaF(0.5f);
-    SummeryCell::setTextColor(m_summeryDescLabel, description);
+    SummeryCell::setTextColor(m_summeryDescLabel, withAlpha(Qt::white, 0.5));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 10);
     layout->setSpacing(8);
