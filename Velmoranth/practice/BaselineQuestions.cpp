@@ -1,10 +1,7 @@
 #include "BaselineQuestions.h"
 
 #include <ContentLanguage.h>
-
-#include <QUuid>
-
-#include <utility>
+#include <ListPicking.h>
 
 namespace {
 
@@ -15,16 +12,6 @@ struct BaselineRow {
     LangKind sourceKind;
     LangKind targetKind;
 };
-
-template <typename T>
-void shuffle(QList<T>& items, vl::RandomSource& random) {
-    for (qsizetype i = items.size() - 1; i > 0; --i)
-        std::swap(items[i], items[qsizetype(random.below(std::uint64_t(i + 1)))]);
-}
-
-QString newIndex() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
 
 QList<BaselineRow> englishRows() {
     const LangKind en = LangKind::english;
@@ -58,30 +45,30 @@ QList<BaselineRow> baselineRows() {
     return ContentLanguage::pick(englishRows(), chineseRows(true), chineseRows(false));
 }
 
-Question baselineQuestion(const BaselineRow& row) {
+Question baselineQuestion(const BaselineRow& row, vl::IdentifierSource& ids) {
     QList<Answer> distractors;
     for (const QString& text : row.distractors)
         distractors << Answer(text, std::nullopt, AnswerType::text);
-    return Question(newIndex(), Answer(row.answer, std::nullopt, AnswerType::text), QuestionType::choice,
+    return Question(ids.next(), Answer(row.answer, std::nullopt, AnswerType::text), QuestionType::choice,
                     distractors, QuestionData(row.prompt), row.sourceKind, row.targetKind, QuestionCategory::intro);
 }
 
 }  // namespace
 
-Question makeBaselineIntroQuestion() {
+Question makeBaselineIntroQuestion(vl::IdentifierSource& ids) {
     const QString text = ContentLanguage::pick(
         QStringLiteral("This is a set of common words to test the benchmark of your response to your native "
                        "language, they are："),
         QStringLiteral("這是一組常見的漢字，用來測試你對母語的反應基準，他們分別是："),
         QStringLiteral("这是一组常见的汉字，用来测试你对母语的反应基准，他们分别是："));
-    return Question(newIndex(), std::nullopt, QuestionType::intro, {}, QuestionData(text), LangKind::chinese,
+    return Question(ids.next(), std::nullopt, QuestionType::intro, {}, QuestionData(text), LangKind::chinese,
                     LangKind::chinese, QuestionCategory::intro);
 }
 
-QList<Question> makeBaselineQuestions(vl::RandomSource& random) {
+QList<Question> makeBaselineQuestions(vl::RandomSource& random, vl::IdentifierSource& ids) {
     QList<Question> questions;
     for (const BaselineRow& row : baselineRows())
-        questions << baselineQuestion(row);
+        questions << baselineQuestion(row, ids);
     shuffle(questions, random);
     return questions;
 }

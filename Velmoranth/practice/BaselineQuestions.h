@@ -2,6 +2,7 @@
 
 #include "Question.h"
 
+#include <IdentifierSource.h>
 #include <RandomSource.h>
 
 #include <QList>
@@ -11,9 +12,10 @@
 // questions on common words of the interface language ("en" English, "tc"
 // traditional Chinese, anything else simplified Chinese). No content
 // database is needed.
-Question makeBaselineIntroQuestion();
+Question makeBaselineIntroQuestion(vl::IdentifierSource& ids = vl::IdentifierSource::system());
 // The six choice questions, shuffled.
-QList<Question> makeBaselineQuestions(vl::RandomSource& random = vl::RandomSource::system());
+QList<Question> makeBaselineQuestions(vl::RandomSource& random = vl::RandomSource::system(),
+                                      vl::IdentifierSource& ids = vl::IdentifierSource::system());
 // The six words the round asks about, in table order.
 QStringList baselineWordTable();
 // The six words in a new random order, joined by "、", as the intro card lists them.

@@ -12,32 +12,20 @@
 #include <UserDefaultsKeys.h>
 
 #include <QPointer>
-#include <QUuid>
 
 #include <cmath>
 
 namespace {
 
-QString newIndex() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
-
 QString debugForm(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-Question impressionOn(const Question& answered, std::optional<QuestionData> data, LangKind targetKind) {
-    Question page(newIndex(), std::nullopt, QuestionType::impression, {}, std::move(data), answered.sourceKind,
-                  targetKind, answered.category);
-    page.showOrigin = true;
-    return page;
 }
 
 }  // namespace
 
 MemoSessionFlow::MemoSessionFlow(MemoSessionView& view, MemoSessionServices& services, vl::Console& console,
-                                 QObject* parent)
-    : QObject(parent), m_view(view), m_services(services), m_console(console) {}
+                                 vl::IdentifierSource& ids, QObject* parent)
+    : QObject(parent), m_view(view), m_services(services), m_console(console), m_ids(ids) {}
 
 void MemoSessionFlow::begin() {
     switch (m_mode) {
@@ -168,12 +156,20 @@ std::optional<Question> MemoSessionFlow::followUpImpression(const Question& answ
     return std::nullopt;
 }
 
+Question MemoSessionFlow::impressionOn(const Question& answered, std::optional<QuestionData> data,
+                                       LangKind targetKind) {
+    Question page(m_ids.next(), std::nullopt, QuestionType::impression, {}, std::move(data), answered.sourceKind,
+                  targetKind, answered.category);
+    page.showOrigin = true;
+    return page;
+}
+
 void MemoSessionFlow::insertFollowUp(qsizetype position, const Question& question) {
     const std::optional<Question> page = followUpImpression(question);
     if (!page)
         return;
     Question repeat = question;
-    repeat.index = newIndex();
+    repeat.index = m_ids.next();
     m_questions.insert(position + 1, *page);
     m_questions.insert(position + 2, repeat);
 }

@@ -7,6 +7,7 @@
 #include "Question.h"
 
 #include <Console.h>
+#include <IdentifierSource.h>
 
 #include <QList>
 #include <QObject>
@@ -34,7 +35,8 @@ class MemoSessionFlow : public QObject {
     Q_OBJECT
 public:
     MemoSessionFlow(MemoSessionView& view, MemoSessionServices& services,
-                    vl::Console& console = vl::Console::standard(), QObject* parent = nullptr);
+                    vl::Console& console = vl::Console::standard(),
+                    vl::IdentifierSource& ids = vl::IdentifierSource::system(), QObject* parent = nullptr);
 
     MemoMode mode() const { return m_mode; }
     void setMode(MemoMode mode) { m_mode = mode; }
@@ -74,6 +76,7 @@ private:
     void advance(qsizetype position);
     void showFirstQuestion(bool animated);
     std::optional<Question> followUpImpression(const Question& answered);
+    Question impressionOn(const Question& answered, std::optional<QuestionData> data, LangKind targetKind);
     void keepAnswer(const Question& question, AnswerStatus status, double responseTime);
     void insertFollowUp(qsizetype position, const Question& question);
     void storeBaseline(double average);
@@ -82,6 +85,7 @@ private:
     MemoSessionView& m_view;
     MemoSessionServices& m_services;
     vl::Console& m_console;
+    vl::IdentifierSource& m_ids;
     MemoMode m_mode = MemoMode::learning;
     std::optional<KanaPresent> m_lesson;
     std::optional<QList<KanaStatus>> m_kanaStatus;

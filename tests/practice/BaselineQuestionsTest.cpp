@@ -47,7 +47,9 @@ TEST_F(BaselineQuestionsTest, InterfaceLanguageChoosesTheSet) {
 
 TEST_F(BaselineQuestionsTest, SixChoiceQuestionsWithThreeOtherOptionsEach) {
     vl::Strings::setTableForTesting("base");
-    const QList<Question> questions = makeBaselineQuestions();
+    vl::SeededRandom random(1);
+    vl::SequentialIdentifiers ids("b");
+    const QList<Question> questions = makeBaselineQuestions(random, ids);
     ASSERT_EQ(questions.size(), 6);
     QSet<QString> indexes;
     for (const Question& question : questions) {
@@ -61,7 +63,7 @@ TEST_F(BaselineQuestionsTest, SixChoiceQuestionsWithThreeOtherOptionsEach) {
         EXPECT_FALSE(question.soundFileName());
         indexes << question.index;
     }
-    EXPECT_EQ(indexes.size(), 6);
+    EXPECT_EQ(indexes, QSet<QString>({"b1", "b2", "b3", "b4", "b5", "b6"}));
 }
 
 TEST_F(BaselineQuestionsTest, OrderIsDrawnFromTheRandomSource) {

@@ -66,9 +66,9 @@ TEST_F(LessonSessionTest, WrongAnswerInsertsAnImpressionAndTheQuestionAgain) {
     ASSERT_TRUE(page.data<KanaData>());
     EXPECT_EQ(page.data<KanaData>()->romaji, "a");
     EXPECT_EQ(page.targetKind, LangKind::hiragana);
+    EXPECT_EQ(page.index, "follow1");
     EXPECT_EQ(repeat.type, QuestionType::choice);
-    EXPECT_NE(repeat.index, "q3");
-    EXPECT_NE(repeat.index, page.index);
+    EXPECT_EQ(repeat.index, "follow2");
     EXPECT_EQ(repeat.answer->text, flow.questions()[3].answer->text);
 
     EXPECT_EQ(view.shown.last(), page.index);
@@ -84,12 +84,14 @@ TEST_F(LessonSessionTest, WrongAnswerInsertsAnImpressionAndTheQuestionAgain) {
 TEST_F(LessonSessionTest, RepeatAnsweredWrongAgainInsertsAnotherPairBehindIt) {
     answer(AnswerStatus::wrong, 3.0);
     readImpression();
-    const QString firstRepeat = flow.questions()[2].index;
     answer(AnswerStatus::wrong, 3.0);
     ASSERT_EQ(flow.questions().size(), 14);
+    QStringList order;
+    for (qsizetype i = 0; i < 6; ++i)
+        order << flow.questions()[i].index;
+    EXPECT_EQ(order, QStringList({"q0", "follow1", "follow2", "follow3", "follow4", "q1"}));
     EXPECT_EQ(flow.questions()[3].type, QuestionType::impression);
     EXPECT_EQ(flow.questions()[4].type, QuestionType::choice);
-    EXPECT_NE(flow.questions()[4].index, firstRepeat);
     EXPECT_EQ(view.shown.last(), flow.questions()[3].index);
     EXPECT_EQ(services.recorded.size(), 2u);
 }

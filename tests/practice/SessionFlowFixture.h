@@ -7,6 +7,7 @@
 #include "TemporarySettings.h"
 
 #include <Console.h>
+#include <IdentifierSource.h>
 #include <ManualScheduler.h>
 #include <ScopedScheduler.h>
 
@@ -47,5 +48,6 @@ protected:
     QuietConsole console;
     FakeSessionView view;
     FakeSessionServices services;
-    MemoSessionFlow flow{view, services, console};
+    vl::SequentialIdentifiers ids{"follow"};
+    MemoSessionFlow flow{view, services, console, ids};
 };
