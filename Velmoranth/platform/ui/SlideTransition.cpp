@@ -26,6 +26,12 @@ void SlideTransition::start(QWidget* widget, QPoint from, QPoint to, double seco
     animation->setEasingCurve(QEasingCurve::OutCubic);
     widget->move(from);
     widget->setProperty(kAnimationProperty, QVariant::fromValue<QObject*>(animation));
+    // An animation that runs to its end deletes itself: forget it first, so
+    // a later settle never reaches for it.
+    QObject::connect(animation, &QAbstractAnimation::finished, widget, [widget, animation] {
+        if (running(widget) == animation)
+            widget->setProperty(kAnimationProperty, QVariant());
+    });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
