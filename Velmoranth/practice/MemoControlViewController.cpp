@@ -3,6 +3,7 @@
 #include "ColorWithAlpha.h"
 #include "MemoQuestionScreenFactory.h"
 #include "MemoQuestionViewController.h"
+#include "MemoSessionCoreServices.h"
 #include "MemoSummeryViewController.h"
 
 #include <Appearance.h>
@@ -38,8 +39,9 @@ QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color) {
 
 }  // namespace
 
-MemoControlViewController::MemoControlViewController(MemoSessionServices& services, QWidget* parent)
-    : MemoControlViewController(services, MemoQuestionScreenFactory::standard(), vl::Console::standard(), parent) {}
+MemoControlViewController::MemoControlViewController(QWidget* parent)
+    : MemoControlViewController(MemoSessionCoreServices::shared(), MemoQuestionScreenFactory::standard(),
+                                vl::Console::standard(), parent) {}
 
 MemoControlViewController::MemoControlViewController(MemoSessionServices& services, MemoQuestionScreenFactory& screens,
                                                      vl::Console& console, QWidget* parent)

@@ -28,7 +28,8 @@ class MemoControlViewController : public VLBackgroundViewController,
                                   private MemoSessionView {
     Q_OBJECT
 public:
-    explicit MemoControlViewController(MemoSessionServices& services, QWidget* parent = nullptr);
+    // A session of the program, on the shared content reader and progress store.
+    explicit MemoControlViewController(QWidget* parent = nullptr);
     MemoControlViewController(MemoSessionServices& services, MemoQuestionScreenFactory& screens,
                               vl::Console& console = vl::Console::standard(), QWidget* parent = nullptr);
     ~MemoControlViewController() override;

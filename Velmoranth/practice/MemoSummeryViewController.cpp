@@ -40,7 +40,12 @@ QScrollArea* MemoSummeryViewController::summeryCollectionView() {
         m_summeryCollectionView->setFrameShape(QFrame::NoFrame);
         m_summeryCollectionView->setWidgetResizable(true);
         m_summeryCollectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_summeryCollectionView->setAttribute(Qt::WA_TranslucentBackground);
+        m_summeryCollectionView->setAutoFillBackground(false);
+        m_summeryCollectionView->verticalScrollBar()->setStyleSheet(QStringLiteral(
+            "QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px; }"
+            "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 90); border-radius: 3px; min-height: 40px; }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
         m_summeryCollectionView->viewport()->setAutoFillBackground(false);
     }
     return m_summeryCollectionView;
@@ -49,7 +54,6 @@ QScrollArea* MemoSummeryViewController::summeryCollectionView() {
 void MemoSummeryViewController::viewDidLoad() {
     VLBackgroundViewController::viewDidLoad();
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     m_layout = new SummeryLayout;
     content->setLayout(m_layout);
     m_header = new SummeryHeaderView;
@@ -61,6 +65,8 @@ void MemoSummeryViewController::viewDidLoad() {
     m_layout->addWidget(m_footer);
     m_layout->addStretch(1);
     summeryCollectionView()->setWidget(content);
+    // The list lies over the theme's background, as its cells do.
+    content->setAutoFillBackground(false);
     summeryCollectionView()->show();
     reloadData();
 }

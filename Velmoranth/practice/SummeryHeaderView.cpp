@@ -11,6 +11,8 @@
 namespace {
 
 constexpr qreal titleSize = 30;
+// Lines the texts up with the rows' prompts.
+constexpr int horizontalMargin = 4;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ SummeryHeaderView::SummeryHeaderView(QWidget* parent)
     SummeryCell::setTextColor(m_summeryTitleLabel, Qt::white);
     SummeryCell::setTextColor(m_summeryDescLabel, withAlpha(Qt::white, 0.5));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(30, 20, 30, 10);
+    layout->setContentsMargins(horizontalMargin, 20, horizontalMargin, 10);
     layout->setSpacing(8);
     layout->addStretch(1);
     layout->addWidget(m_summeryTitleLabel);
@@ -35,7 +37,7 @@ void SummeryHeaderView::resizeEvent(QResizeEvent* event) {
 
 void SummeryHeaderView::fitTitle() {
     QFont font = vl::boldSystemFont(titleSize);
-    const int available = width() - 60;
+    const int available = width() - 2 * horizontalMargin;
     while (font.pointSizeF() > titleSize / 2 &&
            QFontMetrics(font).horizontalAdvance(m_summeryTitleLabel->text()) > available)
         font.setPointSizeF(font.pointSizeF() - 1);
