@@ -1,3 +1,5 @@
+#include "DeveloperSession.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -9,5 +11,6 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle("Velmoranth");
     window.setMinimumSize(800, 900);
     window.show();
+    DeveloperSession::openIfAsked(window);
     return app.exec();
 }
