@@ -5,6 +5,7 @@
 #include "UserDefaultsKeys.h"
 
 #include "QtPrinters.h"
+#include "RecordingConsole.h"
 
 #include <ManualScheduler.h>
 #include <ScopedScheduler.h>
@@ -20,13 +21,6 @@ class CountedReview : public vl::StoreReview {
 public:
     void requestReview() override { ++requests; }
     int requests = 0;
-};
-
-class SilentConsole : public vl::Console {
-public:
-    void print(const QString& line) override { lines << line; }
-    void log(const QString& line) override { lines << line; }
-    QStringList lines;
 };
 
 class ReviewPromptTest : public ::testing::Test {
@@ -48,7 +42,7 @@ protected:
     QTemporaryDir dir;
     vl::SettingsSuite settings{dir.filePath("standard.json")};
     CountedReview review;
-    SilentConsole console;
+    RecordingConsole console;
     vl::ManualScheduler scheduler;
     vl::ScopedScheduler scope{scheduler};
 };
@@ -58,7 +52,7 @@ TEST_F(ReviewPromptTest, FourthClosedSessionAsksForAReviewHalfASecondLater) {
     scheduler.advance(1.0);
     EXPECT_EQ(review.requests, 0);
     closeSessions(1);
-    EXPECT_EQ(console.lines.last(), "Process completed 4 time(s)");
+    EXPECT_EQ(console.printed.last(), "Process completed 4 time(s)");
     scheduler.advance(0.49);
     EXPECT_EQ(review.requests, 0);
     scheduler.advance(0.01);

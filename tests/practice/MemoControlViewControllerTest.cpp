@@ -4,6 +4,7 @@
 #include "MemoQuestionViewController.h"
 #include "MemoSummeryViewController.h"
 #include "PracticeTestQuestions.h"
+#include "RecordingConsole.h"
 #include "SummeryCell.h"
 #include "SummeryFooterView.h"
 #include "TemporarySettings.h"
@@ -52,13 +53,6 @@ private:
     vl::Clock& m_clock;
 };
 
-class QuietConsole : public vl::Console {
-public:
-    void print(const QString& line) override { lines << line; }
-    void log(const QString& line) override { lines << line; }
-    QStringList lines;
-};
-
 class MemoControlViewControllerTest : public ::testing::Test {
 protected:
     MemoControlViewControllerTest() {
@@ -97,7 +91,7 @@ protected:
     vl::ManualClock clock;
     vl::ManualScheduler scheduler{&clock};
     vl::ScopedScheduler scope{scheduler};
-    QuietConsole console;
+    RecordingConsole console;
     FakeSessionServices services;
     TestScreens screens{clock};
     vl::Screen window;
@@ -172,7 +166,7 @@ TEST_F(MemoControlViewControllerTest, CloseButtonEndsTheSessionEarlyAndLateAnswe
     EXPECT_EQ(screens.made.size(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(session.isNull());
-    EXPECT_TRUE(console.lines.contains("all memo objects deinit"));
+    EXPECT_TRUE(console.printed.contains("all memo objects deinit"));
 }
 
 TEST_F(MemoControlViewControllerTest, ThemeFollowsTheModeAndTheAppearance) {

@@ -118,8 +118,8 @@ TEST_F(LessonSessionTest, EndsOnTheLessonSummaryAndClosesWithBothJobs) {
     EXPECT_EQ(summery.summery().lesson->kana.romaji, "a");
     EXPECT_EQ(summery.summery().questions.size(), 10);
     EXPECT_DOUBLE_EQ(summery.averageResponseTime(), 5.5);
-    EXPECT_TRUE(console.lines.contains("\"question finished\""));
-    EXPECT_TRUE(console.lines.contains("\"averangeResponseTime 5.5s\""));
+    EXPECT_TRUE(console.printed.contains("\"question finished\""));
+    EXPECT_TRUE(console.printed.contains("\"averangeResponseTime 5.5s\""));
     EXPECT_FALSE(storedBaseline());
 
     flow.didCloseSummery(true);

@@ -4,21 +4,14 @@
 #include "FakeSessionView.h"
 #include "MemoSessionFlow.h"
 #include "PracticeTestQuestions.h"
+#include "RecordingConsole.h"
 #include "TemporarySettings.h"
 
-#include <Console.h>
 #include <IdentifierSource.h>
 #include <ManualScheduler.h>
 #include <ScopedScheduler.h>
 
 #include <gtest/gtest.h>
-
-class QuietConsole : public vl::Console {
-public:
-    void print(const QString& line) override { lines << line; }
-    void log(const QString& line) override { lines << line; }
-    QStringList lines;
-};
 
 // A session flow over a fake screen and fake core services, with its own
 // settings, the English string table and a scheduler moved by hand.
@@ -45,7 +38,7 @@ protected:
     TemporarySettings settings;
     vl::ManualScheduler scheduler;
     vl::ScopedScheduler scope{scheduler};
-    QuietConsole console;
+    RecordingConsole console;
     FakeSessionView view;
     FakeSessionServices services;
     vl::SequentialIdentifiers ids{"follow"};
