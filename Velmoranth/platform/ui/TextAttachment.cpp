@@ -43,6 +43,12 @@ QSizeF TextAttachment::layoutSize() const {
     return QSizeF(size.width(), qMax(0.0, size.height() + bounds.y()));
 }
 
+std::optional<TextAttachment> TextAttachment::fromFormat(const QTextFormat& format) {
+    if (format.objectType() != objectType)
+        return std::nullopt;
+    return format.property(kAttachmentProperty).value<TextAttachment>();
+}
+
 void TextAttachment::insert(QTextCursor& cursor) const {
     QTextCharFormat format;
     format.setObjectType(objectType);

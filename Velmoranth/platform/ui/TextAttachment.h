@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QTextFormat>
 
+#include <optional>
+
 class QTextCursor;
 class QTextDocument;
 
@@ -28,6 +30,9 @@ struct TextAttachment {
 
     // The size the attachment takes in its line.
     QSizeF layoutSize() const;
+
+    // The attachment a format character places, if it places one.
+    static std::optional<TextAttachment> fromFormat(const QTextFormat& format);
 };
 
 }  // namespace vl
