@@ -1,0 +1,46 @@
+#include "IconButton.h"
+
+#include <QPainter>
+
+IconButton* IconButton::makeSpeaker(QWidget* parent) {
+    return new IconButton("white-speaker", speakerSide, 20, parent);
+}
+
+IconButton::IconButton(const QString& imageName, int side, int iconSide, QWidget* parent)
+    : QAbstractButton(parent), m_imageName(imageName), m_side(side), m_iconSide(iconSide),
+      m_icon(vl::Image::named(imageName)) {
+    setFixedSize(side, side);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void IconButton::setColors(std::optional<QColor> disc, const QColor& tint) {
+    m_disc = disc;
+    if (m_disc)
+        m_disc->setAlphaF(0.2f);
+    m_tint = tint;
+    m_icon = vl::Image::named(m_imageName).tinted(tint);
+    update();
+}
+
+void IconButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_disc) {
+        QColor disc = *m_disc;
+        if (isDown())
+            disc.setAlphaF(qMin(1.0f, disc.alphaF() * 2));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(disc);
+        painter.drawEllipse(rect());
+    }
+    if (m_icon.isNull())
+        return;
+    if (!isEnabled() || (isDown() && !m_disc))
+        painter.setOpacity(0.45);
+    QSizeF size = m_icon.size();
+    size.scale(QSizeF(m_iconSide, m_iconSide), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), size);
+    target.moveCenter(QRectF(rect()).center());
+    m_icon.draw(painter, target);
+}

@@ -1,0 +1,183 @@
+#include "MemoChoiceViewController.h"
+
+#include "FadeIn.h"
+#include "LabelText.h"
+#include "MemoCell.h"
+#include "PracticeSounds.h"
+#include "ScreenPalette.h"
+#include "IconButton.h"
+#include "InputLock.h"
+
+#include <Console.h>
+#include <SystemFont.h>
+
+#include <QLabel>
+
+namespace {
+
+constexpr int promptTop = 100;
+constexpr qreal promptFontSize = 40;
+// The prompt may take the width but for this margin; a longer one shrinks.
+constexpr int promptSideRoom = 120;
+
+}  // namespace
+
+MemoChoiceViewController::MemoChoiceViewController(vl::Clock& clock, vl::RandomSource& random, QWidget* parent)
+    : MemoQuestionViewController(clock, parent), m_random(random) {}
+
+void MemoChoiceViewController::setQuestion(std::optional<Question> question) {
+    MemoQuestionViewController::setQuestion(std::move(question));
+    updateQuestion();
+}
+
+void MemoChoiceViewController::updateQuestion() {
+    m_model.updateQuestion(question(), m_random);
+    if (!m_model.isFilled())
+        return;
+    romajiLabel()->setText(m_model.prompt().value_or(QString()));
+    romajiSubsLabel()->setText(m_model.promptKindTitle());
+    speakerButton()->setVisible(m_model.hasSound());
+    reloadGrid();
+    viewDidLayoutSubviews();
+}
+
+QLabel* MemoChoiceViewController::makeLabel(qreal size, const QColor& color) {
+    auto* label = new QLabel(this);
+    label->setFont(vl::systemFont(size, QFont::Medium));
+    label->setAlignment(Qt::AlignCenter);
+    setLabelTextColor(label, color);
+    label->show();
+    return label;
+}
+
+QLabel* MemoChoiceViewController::romajiLabel() {
+    if (!m_romajiLabel)
+        m_romajiLabel = makeLabel(promptFontSize, screenPalette(style()).textColor);
+    return m_romajiLabel;
+}
+
+QLabel* MemoChoiceViewController::romajiSubsLabel() {
+    if (!m_romajiSubsLabel)
+        m_romajiSubsLabel = makeLabel(16, screenPalette(style()).subtleColor);
+    return m_romajiSubsLabel;
+}
+
+QLabel* MemoChoiceViewController::hintLabel() {
+    if (!m_hintLabel)
+        m_hintLabel = makeLabel(22, screenPalette(style()).accentColor);
+    return m_hintLabel;
+}
+
+IconButton* MemoChoiceViewController::speakerButton() {
+    if (!m_speakerButton) {
+        m_speakerButton = IconButton::makeSpeaker(this);
+        const VLStylePalette palette = screenPalette(style());
+        m_speakerButton->setColors(palette.panelColor, palette.iconTintColor);
+        connect(m_speakerButton, &IconButton::clicked, this, &MemoChoiceViewController::playSound);
+        m_speakerButton->show();
+    }
+    return m_speakerButton;
+}
+
+QWidget* MemoChoiceViewController::memoCollectionView() {
+    if (!m_memoCollectionView) {
+        m_memoCollectionView = new QWidget(this);
+        m_memoCollectionView->setAttribute(Qt::WA_TranslucentBackground);
+        m_memoCollectionView->show();
+    }
+    return m_memoCollectionView;
+}
+
+void MemoChoiceViewController::viewDidLoad() {
+    MemoQuestionViewController::viewDidLoad();
+    setupViews();
+}
+
+void MemoChoiceViewController::setupViews() {
+    romajiLabel();
+    romajiSubsLabel();
+    speakerButton();
+    hideForFadeIn(hintLabel());
+    memoCollectionView();
+    viewDidLayoutSubviews();
+}
+
+void MemoChoiceViewController::viewDidAppear(bool animated) {
+    playSound();
+    // The response time starts once the prompt is heard.
+    MemoQuestionViewController::viewDidAppear(animated);
+}
+
+void MemoChoiceViewController::playSound() {
+    PracticeSounds::playQuestion(question());
+}
+
+void MemoChoiceViewController::showMeaningHint() {
+    const auto meaning = m_model.meaningHint();
+    if (!meaning)
+        return;
+    hintLabel()->setText(*meaning);
+    layoutPrompt();
+    fadeIn(hintLabel(), 0.1);
+}
+
+void MemoChoiceViewController::selectAnswer(int index) {
+    const auto status = m_model.select(index);
+    if (!status)
+        return;
+    vl::Console::standard().print(*status == AnswerStatus::right ? "\"bingo\"" : "\"wrong\"");
+    m_cells[index]->setAnswerStatus(*status);
+    const double responseTime = elapsedSinceBegin();
+    showMeaningHint();
+    reportAnswer(*status, responseTime, reportDelay);
+    lockInput(memoCollectionView());
+}
+
+void MemoChoiceViewController::reloadGrid() {
+    qDeleteAll(m_cells);
+    m_cells.clear();
+    const auto targetKind = question() ? std::optional<LangKind>(question()->targetKind) : std::nullopt;
+    for (int i = 0; i < m_model.answers().size(); ++i) {
+        auto* cell = new MemoCell(memoCollectionView());
+        cell->setStyle(style());
+        cell->restoreStatus(m_model.status(i));
+        cell->setAnswer(m_model.answers()[i]);
+        cell->setTargetKind(targetKind);
+        connect(cell, &MemoCell::clicked, this, [this, i] { selectAnswer(i); });
+        cell->show();
+        m_cells << cell;
+    }
+    lockInput(memoCollectionView(), m_model.isAnswered());
+}
+
+void MemoChoiceViewController::viewDidLayoutSubviews() {
+    MemoQuestionViewController::viewDidLayoutSubviews();
+    if (!isViewLoaded())
+        return;
+    layoutPrompt();
+    layoutGrid();
+}
+
+void MemoChoiceViewController::layoutPrompt() {
+    const int centerX = width() / 2;
+    QLabel* prompt = romajiLabel();
+    fitLabelToWidth(prompt, promptFontSize, width() - promptSideRoom);
+    const QSize promptSize = prompt->sizeHint();
+    prompt->setGeometry(centerX - promptSize.width() / 2, promptTop, promptSize.width(), promptSize.height());
+    const QSize subSize = romajiSubsLabel()->sizeHint();
+    romajiSubsLabel()->setGeometry(centerX - subSize.width() / 2, prompt->geometry().bottom() + 1, subSize.width(),
+                                   subSize.height());
+    speakerButton()->move(prompt->geometry().right() + 1 + 10, prompt->geometry().center().y() - IconButton::speakerSide / 2);
+    const QSize hintSize(qMin(hintLabel()->sizeHint().width(), width() - 40), hintLabel()->sizeHint().height());
+    hintLabel()->setGeometry(centerX - hintSize.width() / 2, promptTop + 5 - hintSize.height(), hintSize.width(),
+                             hintSize.height());
+}
+
+void MemoChoiceViewController::layoutGrid() {
+    const int top = romajiSubsLabel()->geometry().bottom() + 1;
+    memoCollectionView()->setGeometry(0, top, width(), qMax(0, height() - top));
+    m_layout.prepare(width());
+    const QList<QRectF> frames = m_layout.frames(int(m_cells.size()), width());
+    for (int i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->setGeometry(frames[i].toRect());
+}
