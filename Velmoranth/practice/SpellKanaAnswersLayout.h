@@ -1,0 +1,11 @@
+#pragma once
+
+#include "VerticalFlowLayout.h"
+
+// The tile grid: four square tiles to a row, the 30 points left over shared
+// out between them, rows 10 apart.
+class SpellKanaAnswersLayout : public VerticalFlowLayout {
+public:
+    SpellKanaAnswersLayout();
+    void prepare(qreal width) override;
+};
