@@ -1,0 +1,22 @@
+#pragma once
+
+#include "EtymologyRun.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What an impression page shows of its item. A text left none keeps what the
+// page had; a hidden element stays hidden.
+struct MemoImpressionContent {
+    std::optional<QString> romaji;
+    bool romajiHidden = false;
+    std::optional<QString> mainText;
+    std::optional<QString> subText;
+    std::optional<QString> meaningTitle;
+    std::optional<QString> meaning;
+    // The etymology panel: its title and text, shown only when not hidden.
+    std::optional<QList<EtymologyRun>> significance;
+    bool significanceHidden = false;
+};
