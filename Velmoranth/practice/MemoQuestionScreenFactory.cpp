@@ -1,7 +1,11 @@
 #include "MemoQuestionScreenFactory.h"
 
+#include "MemoChoiceViewController.h"
 #include "MemoIntroViewController.h"
 #include "MemoStandInViewController.h"
+#include "MemoWordImpressionWithoutSceneViewController.h"
+#include "SpellViewController.h"
+#include "SpellWithoutSceneViewController.h"
 
 namespace {
 
@@ -10,11 +14,11 @@ public:
     MemoQuestionViewController* makeScreen(MemoQuestionScreenKind kind) override {
         switch (kind) {
         case MemoQuestionScreenKind::intro: return new MemoIntroViewController;
-        case MemoQuestionScreenKind::choice:
-        case MemoQuestionScreenKind::wordImpression:
-        case MemoQuestionScreenKind::impressionWithoutScene:
-        case MemoQuestionScreenKind::spell:
-        case MemoQuestionScreenKind::spellWithoutScene: break;
+        case MemoQuestionScreenKind::choice: return new MemoChoiceViewController;
+        case MemoQuestionScreenKind::impressionWithoutScene: return new MemoWordImpressionWithoutSceneViewController;
+        case MemoQuestionScreenKind::spell: return new SpellViewController;
+        case MemoQuestionScreenKind::spellWithoutScene: return new SpellWithoutSceneViewController;
+        case MemoQuestionScreenKind::wordImpression: break;
         }
         return new MemoStandInViewController(kind);
     }
