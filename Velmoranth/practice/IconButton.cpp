@@ -2,8 +2,11 @@
 
 #include <QPainter>
 
-IconButton* IconButton::makeSpeaker(QWidget* parent) {
-    return new IconButton("white-speaker", speakerSide, 20, parent);
+IconButton* IconButton::makeSpeaker(QWidget* parent, const QColor& panel, const QColor& tint) {
+    auto* speaker = new IconButton("white-speaker", speakerSide, 20, parent);
+    speaker->setColors(panel, tint);
+    speaker->show();
+    return speaker;
 }
 
 IconButton::IconButton(const QString& imageName, int side, int iconSide, QWidget* parent)

@@ -15,7 +15,7 @@ class IconButton : public QAbstractButton {
 public:
     // The speaker of the question screens: 34 points round.
     static constexpr int speakerSide = 34;
-    static IconButton* makeSpeaker(QWidget* parent);
+    static IconButton* makeSpeaker(QWidget* parent, const QColor& panel, const QColor& tint);
 
     IconButton(const QString& imageName, int side, int iconSide, QWidget* parent = nullptr);
 

@@ -1,10 +1,10 @@
 #include "MemoChoiceViewController.h"
 
 #include "FadeIn.h"
-#include "LabelText.h"
 #include "MemoCell.h"
 #include "PracticeSounds.h"
 #include "ScreenPalette.h"
+#include "ScreenParts.h"
 #include "IconButton.h"
 #include "InputLock.h"
 
@@ -41,49 +41,36 @@ void MemoChoiceViewController::updateQuestion() {
     viewDidLayoutSubviews();
 }
 
-QLabel* MemoChoiceViewController::makeLabel(qreal size, const QColor& color) {
-    auto* label = new QLabel(this);
-    label->setFont(vl::systemFont(size, QFont::Medium));
-    label->setAlignment(Qt::AlignCenter);
-    setLabelTextColor(label, color);
-    label->show();
-    return label;
-}
-
 QLabel* MemoChoiceViewController::romajiLabel() {
     if (!m_romajiLabel)
-        m_romajiLabel = makeLabel(promptFontSize, screenPalette(style()).textColor);
+        m_romajiLabel = makeLabel(this, promptFontSize, screenPalette(style()).textColor);
     return m_romajiLabel;
 }
 
 QLabel* MemoChoiceViewController::romajiSubsLabel() {
     if (!m_romajiSubsLabel)
-        m_romajiSubsLabel = makeLabel(16, screenPalette(style()).subtleColor);
+        m_romajiSubsLabel = makeLabel(this, 16, screenPalette(style()).subtleColor);
     return m_romajiSubsLabel;
 }
 
 QLabel* MemoChoiceViewController::hintLabel() {
     if (!m_hintLabel)
-        m_hintLabel = makeLabel(22, screenPalette(style()).accentColor);
+        m_hintLabel = makeLabel(this, 22, screenPalette(style()).accentColor);
     return m_hintLabel;
 }
 
 IconButton* MemoChoiceViewController::speakerButton() {
     if (!m_speakerButton) {
-        m_speakerButton = IconButton::makeSpeaker(this);
         const VLStylePalette palette = screenPalette(style());
-        m_speakerButton->setColors(palette.panelColor, palette.iconTintColor);
+        m_speakerButton = IconButton::makeSpeaker(this, palette.panelColor, palette.iconTintColor);
         connect(m_speakerButton, &IconButton::clicked, this, &MemoChoiceViewController::playSound);
-        m_speakerButton->show();
     }
     return m_speakerButton;
 }
 
 QWidget* MemoChoiceViewController::memoCollectionView() {
     if (!m_memoCollectionView) {
-        m_memoCollectionView = new QWidget(this);
-        m_memoCollectionView->setAttribute(Qt::WA_TranslucentBackground);
-        m_memoCollectionView->show();
+        m_memoCollectionView = makeArea(this);
     }
     return m_memoCollectionView;
 }

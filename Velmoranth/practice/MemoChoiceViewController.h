@@ -53,7 +53,6 @@ private:
     void reloadGrid();
     void layoutPrompt();
     void layoutGrid();
-    QLabel* makeLabel(qreal size, const QColor& color);
 
     vl::RandomSource& m_random;
     MemoChoiceViewModel m_model;

@@ -1,9 +1,9 @@
 #include "MemoWordImpressionWithoutSceneViewController.h"
 
 #include "IconButton.h"
-#include "LabelText.h"
 #include "PracticeSounds.h"
 #include "ScreenPalette.h"
+#include "ScreenParts.h"
 #include "VLButton.h"
 #include "setImageHeight.h"
 
@@ -25,21 +25,6 @@ constexpr int titleHeight = 28;
 constexpr QSize continueSize(200, 50);
 constexpr int continueBottomMargin = 60;
 constexpr qreal mainTextSize = 64;
-
-QLabel* makeLabel(QWidget* parent, qreal size, bool wrap = false) {
-    auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, QFont::Medium));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(wrap);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QWidget* makeArea(QWidget* parent) {
-    auto* area = new QWidget(parent);
-    area->setAttribute(Qt::WA_TranslucentBackground);
-    return area;
-}
 
 int visibleHeight(const QWidget* widget, int width) {
     if (widget->isHidden())
@@ -79,9 +64,10 @@ void MemoWordImpressionWithoutSceneViewController::buildViews() {
     m_romajiLabel = makeLabel(m_sourceKindView, 24);
     m_mainTextLabel = makeLabel(m_sourceKindView, mainTextSize);
     m_subTextLabel = makeLabel(m_sourceKindView, 18);
-    m_speakerButton = IconButton::makeSpeaker(m_sourceKindView);
+    m_speakerButton = IconButton::makeSpeaker(m_sourceKindView, Qt::white, Qt::white);
     m_meaningTitleLabel = makeLabel(m_targetKindView, 15);
-    m_meaningLabel = makeLabel(m_targetKindView, 30, true);
+    m_meaningLabel = makeLabel(m_targetKindView, 30);
+    m_meaningLabel->setWordWrap(true);
     m_significanceTitleLabel = makeLabel(m_originView, 14);
     m_significanceLabel = new vl::AttributedLabel(m_originView);
     m_significanceLabel->setFont(vl::systemFont(17));

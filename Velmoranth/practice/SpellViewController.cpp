@@ -1,9 +1,9 @@
 #include "SpellViewController.h"
 
-#include "LabelText.h"
 #include "LayoutHost.h"
 #include "PracticeSounds.h"
 #include "ScreenPalette.h"
+#include "ScreenParts.h"
 #include "IconButton.h"
 #include "VLButton.h"
 #include "VLTextField.h"
@@ -19,15 +19,6 @@ namespace {
 constexpr int promptTop = 100;
 constexpr QSize fieldSize(200, 50);
 constexpr QSize buttonSize(160, 50);
-
-QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color) {
-    auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, QFont::Medium));
-    label->setAlignment(Qt::AlignCenter);
-    setLabelTextColor(label, color);
-    label->show();
-    return label;
-}
 
 }  // namespace
 
@@ -104,11 +95,9 @@ void SpellViewController::setFieldTextColor(const QColor& color) {
 
 IconButton* SpellViewController::speakButton() {
     if (!m_speakButton) {
-        m_speakButton = IconButton::makeSpeaker(content());
         const VLStylePalette palette = screenPalette(style());
-        m_speakButton->setColors(palette.panelColor, palette.accentColor);
+        m_speakButton = IconButton::makeSpeaker(content(), palette.panelColor, palette.accentColor);
         connect(m_speakButton, &IconButton::clicked, this, &SpellViewController::speakKana);
-        m_speakButton->show();
     }
     return m_speakButton;
 }

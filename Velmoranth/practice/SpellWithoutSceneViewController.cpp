@@ -4,9 +4,9 @@
 #include "IconButton.h"
 #include "InputLock.h"
 #include "KanaBrain.h"
-#include "LabelText.h"
 #include "PracticeSounds.h"
 #include "ScreenPalette.h"
+#include "ScreenParts.h"
 #include "SpellKanaCell.h"
 #include "VLButton.h"
 #include "VLTextField.h"
@@ -27,24 +27,6 @@ constexpr int fieldHeight = 100;
 constexpr int footerHeight = 120;
 constexpr QSize continueSize(200, 50);
 constexpr int deleteSide = 50;
-
-QLabel* makeLabel(QWidget* parent, qreal size) {
-    auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, QFont::Medium));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QWidget* makeArea(QWidget* parent) {
-    auto* area = new QWidget(parent);
-    area->setAttribute(Qt::WA_TranslucentBackground);
-    return area;
-}
-
-void centerIn(QWidget* widget, int centerX, int top) {
-    const QSize size = widget->sizeHint();
-    widget->setGeometry(centerX - size.width() / 2, top, size.width(), size.height());
-}
 
 }  // namespace
 
@@ -79,7 +61,7 @@ void SpellWithoutSceneViewController::buildViews() {
     m_romajiLabel = makeLabel(m_wordHintView, 22);
     m_mainTextLabel = makeLabel(m_wordHintView, 40);
     m_subTextLabel = makeLabel(m_wordHintView, 16);
-    m_speakerButton = IconButton::makeSpeaker(m_wordHintView);
+    m_speakerButton = IconButton::makeSpeaker(m_wordHintView, Qt::white, Qt::white);
     m_spellTextField = new VLTextField(m_wordTextFieldView);
     m_spellTextField->setReadOnly(true);
     m_spellTextField->setFocusPolicy(Qt::NoFocus);
@@ -229,10 +211,10 @@ void SpellWithoutSceneViewController::viewDidLayoutSubviews() {
 
 void SpellWithoutSceneViewController::layoutHint() {
     const int centerX = m_wordHintView->width() / 2;
-    centerIn(m_romajiLabel, centerX, 24);
+    placeCentered(m_romajiLabel, centerX, 24);
     fitLabelToWidth(m_mainTextLabel, 40, m_wordHintView->width() - 2 * (IconButton::speakerSide + 10));
-    centerIn(m_mainTextLabel, centerX, 76);
-    centerIn(m_subTextLabel, centerX, m_mainTextLabel->geometry().bottom() + 1);
+    placeCentered(m_mainTextLabel, centerX, 76);
+    placeCentered(m_subTextLabel, centerX, m_mainTextLabel->geometry().bottom() + 1);
     m_speakerButton->move(m_mainTextLabel->geometry().right() + 1 + 10,
                           m_mainTextLabel->geometry().center().y() - IconButton::speakerSide / 2);
 }

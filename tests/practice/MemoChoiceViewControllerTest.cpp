@@ -32,13 +32,7 @@ Question wordChoice() {
 class MemoChoiceViewControllerTest : public QuestionScreensFixture {
 protected:
     std::unique_ptr<MemoChoiceViewController> show(const Question& shown, VLStyle theme = VLStyle::green) {
-        auto screen = std::make_unique<MemoChoiceViewController>(clock, random);
-        screen->setStyle(theme);
-        screen->setQuestion(shown);
-        screen->setDelegate(&delegate);
-        screen->resize(1000, 900);
-        screen->show();
-        return screen;
+        return present(std::make_unique<MemoChoiceViewController>(clock, random), theme, shown);
     }
 
     static int indexOf(const MemoChoiceViewController& screen, const QString& option) {
@@ -64,6 +58,10 @@ struct ChoicePath {
     QString sound;
 };
 
+void PrintTo(const ChoicePath& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class ChoicePathTest : public MemoChoiceViewControllerTest, public ::testing::WithParamInterface<ChoicePath> {};
 
 TEST_P(ChoicePathTest, FirstTapColoursSoundsLocksAndReportsHalfASecondLater) {
@@ -79,8 +77,8 @@ TEST_P(ChoicePathTest, FirstTapColoursSoundsLocksAndReportsHalfASecondLater) {
     const VLStylePalette palette = VLStyle(VLStyle::green).palette();
     const bool right = path.status == AnswerStatus::right;
     EXPECT_EQ(cell->answerStatus(), path.status);
-    EXPECT_EQ(cell->layer().backgroundColor, right ? palette.accentColor : palette.subtleColor);
-    EXPECT_EQ(cell->layer().borderColor, right ? palette.accentColor : palette.subtleColor);
+    EXPECT_EQ(cell->faceLayer().backgroundColor, right ? palette.accentColor : palette.subtleColor);
+    EXPECT_EQ(cell->faceLayer().borderColor, right ? palette.accentColor : palette.subtleColor);
     EXPECT_EQ(cell->memoLabel()->palette().color(QPalette::WindowText),
               right ? palette.accentTextColor : palette.textColor);
     EXPECT_EQ(played, QStringList{soundFile(path.sound)});
@@ -139,7 +137,7 @@ TEST_F(MemoChoiceViewControllerTest, AResizeKeepsTheAnsweredCellAndTheLock) {
     screen->resize(820, 900);
     QApplication::processEvents();
     MemoCell* cell = screen->cells().at(indexOf(*screen, "き"));
-    EXPECT_EQ(cell->layer().backgroundColor, VLStyle(VLStyle::green).palette().subtleColor);
+    EXPECT_EQ(cell->faceLayer().backgroundColor, VLStyle(VLStyle::green).palette().subtleColor);
     tap(*screen, "か");
     advance(1.0);
     ASSERT_EQ(delegate.answers.size(), 1u);
@@ -180,8 +178,8 @@ TEST_F(MemoChoiceViewControllerTest, ThemesColourTheIdleCells) {
         auto screen = show(kanaChoice(), theme);
         const VLStylePalette palette = theme.palette();
         const MemoCell* cell = screen->cells().first();
-        EXPECT_EQ(cell->layer().borderColor, palette.borderColor);
-        EXPECT_FALSE(cell->layer().backgroundColor.has_value());
+        EXPECT_EQ(cell->faceLayer().borderColor, palette.borderColor);
+        EXPECT_FALSE(cell->faceLayer().backgroundColor.has_value());
         EXPECT_EQ(cell->memoLabel()->palette().color(QPalette::WindowText), palette.textColor);
         EXPECT_EQ(screen->romajiLabel()->palette().color(QPalette::WindowText), palette.textColor);
     }
@@ -193,6 +191,10 @@ struct Judgement {
     std::optional<QString> right;
     AnswerStatus expected;
 };
+
+void PrintTo(const Judgement& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class MemoChoiceJudgeTest : public ::testing::TestWithParam<Judgement> {};
 

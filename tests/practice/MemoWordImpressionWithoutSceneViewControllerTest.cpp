@@ -90,6 +90,10 @@ struct HiddenOrigin {
     LangKind target;
 };
 
+void PrintTo(const HiddenOrigin& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class HiddenOriginTest : public MemoImpressionViewModelTest, public ::testing::WithParamInterface<HiddenOrigin> {};
 
 TEST_P(HiddenOriginTest, HidesTheEtymologyPanel) {
@@ -130,6 +134,10 @@ struct WordCase {
     QString main;
     QString sub;
 };
+
+void PrintTo(const WordCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class WordContentTest : public MemoImpressionViewModelTest, public ::testing::WithParamInterface<WordCase> {};
 
@@ -194,6 +202,10 @@ struct CalenderCase {
     std::optional<QString> significance;
 };
 
+void PrintTo(const CalenderCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class CalenderContentTest : public MemoImpressionViewModelTest,
                             public ::testing::WithParamInterface<CalenderCase> {};
 
@@ -244,13 +256,8 @@ protected:
     std::unique_ptr<MemoWordImpressionWithoutSceneViewController> show(const Question& shown,
                                                                         MemoMode mode = MemoMode::learning) {
         auto screen = std::make_unique<MemoWordImpressionWithoutSceneViewController>(clock);
-        screen->setStyle(VLStyle::green);
         screen->setMode(mode);
-        screen->setQuestion(shown);
-        screen->setImpressionDelegate(&delegate);
-        screen->resize(1000, 900);
-        screen->show();
-        return screen;
+        return present(std::move(screen), VLStyle::green, shown);
     }
 };
 

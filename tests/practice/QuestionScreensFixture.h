@@ -2,6 +2,7 @@
 
 #include "AnswerStatus.h"
 #include "MemoImpressionViewDelegate.h"
+#include "MemoQuestionViewController.h"
 #include "Question.h"
 #include "QuestionDelegate.h"
 
@@ -52,6 +53,19 @@ protected:
     static QString soundFile(const QString& name);
     // Moves time on, running what falls due.
     void advance(double seconds) { scheduler.advance(seconds); }
+
+    // Gives `screen` what a session gives it and shows it at a desktop
+    // window's size.
+    template <typename Screen>
+    std::unique_ptr<Screen> present(std::unique_ptr<Screen> screen, VLStyle style, const Question& question) {
+        screen->setStyle(style);
+        screen->setQuestion(question);
+        screen->setDelegate(&delegate);
+        screen->setImpressionDelegate(&delegate);
+        screen->resize(1000, 900);
+        screen->show();
+        return screen;
+    }
 
     vl::ManualClock clock;
     vl::ManualScheduler scheduler{&clock};

@@ -22,13 +22,7 @@ Question kanaSpell() {
 class SpellViewControllerTest : public QuestionScreensFixture {
 protected:
     std::unique_ptr<SpellViewController> show(const Question& shown) {
-        auto screen = std::make_unique<SpellViewController>(clock);
-        screen->setStyle(VLStyle::gray);
-        screen->setQuestion(shown);
-        screen->setDelegate(&delegate);
-        screen->resize(1000, 900);
-        screen->show();
-        return screen;
+        return present(std::make_unique<SpellViewController>(clock), VLStyle::gray, shown);
     }
 
     QColor fieldTextColor(const SpellViewController& screen) {
@@ -43,6 +37,10 @@ struct Typing {
     int acceptedAt;
     AnswerStatus onReturn;
 };
+
+void PrintTo(const Typing& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class TypingTest : public SpellViewControllerTest, public ::testing::WithParamInterface<Typing> {};
 

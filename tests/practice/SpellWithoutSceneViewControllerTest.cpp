@@ -30,6 +30,10 @@ struct TileCount {
     int tiles;
 };
 
+void PrintTo(const TileCount& count, std::ostream* out) {
+    *out << count.word.toStdString();
+}
+
 class TileCountTest : public ::testing::TestWithParam<TileCount> {};
 
 TEST_P(TileCountTest, TheWordAndDistinctStrangersFillRowsOfFour) {
@@ -51,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TileCountTest,
                          ::testing::Values(TileCount{"ね", 4}, TileCount{"ねこ", 4}, TileCount{"さくら", 4},
                                            TileCount{"あいさつ", 8}, TileCount{"ともだちだ", 8},
                                            TileCount{"ひとりひとりで", 8}, TileCount{"とうもろこしだ", 8},
-                                           TileCount{"なつやすみだよね", 12}));
+                                           TileCount{"なつやすみだよね", 12}),
+                         [](const auto& info) {
+                             return std::to_string(info.index) + "_" + std::to_string(info.param.tiles) + "tiles";
+                         });
 
 TEST(SpellAnswerTilesTest, AVoicedOrDecomposedKanaIsOneTile) {
     EXPECT_EQ(characters("がっこう"), (QStringList{"が", "っ", "こ", "う"}));
@@ -97,13 +104,7 @@ TEST(SpellKanaAnswersLayoutTest, FourSquareTilesToARowWithTheLeftoverBetween) {
 class SpellWithoutSceneViewControllerTest : public QuestionScreensFixture {
 protected:
     std::unique_ptr<SpellWithoutSceneViewController> show(const Question& shown) {
-        auto screen = std::make_unique<SpellWithoutSceneViewController>(clock, random, &pool);
-        screen->setStyle(VLStyle::red);
-        screen->setQuestion(shown);
-        screen->setDelegate(&delegate);
-        screen->resize(1000, 900);
-        screen->show();
-        return screen;
+        return present(std::make_unique<SpellWithoutSceneViewController>(clock, random, &pool), VLStyle::red, shown);
     }
 
     static int tileOf(const SpellWithoutSceneViewController& screen, const QString& character, int skip = 0) {
@@ -142,7 +143,7 @@ TEST_F(SpellWithoutSceneViewControllerTest, TheCompletingTapAnswersRightOnceAndL
     const VLStylePalette palette = VLStyle(VLStyle::red).palette();
     SpellKanaCell* first = screen->cells().at(tileOf(*screen, "ね"));
     EXPECT_EQ(first->answerStatus(), AnswerStatus::selected);
-    EXPECT_EQ(first->bgBorderLayer().backgroundColor, palette.accentColor);
+    EXPECT_EQ(first->faceLayer().backgroundColor, palette.accentColor);
     EXPECT_EQ(screen->spellTextField()->text(), "ね");
     EXPECT_TRUE(played.isEmpty());
     advance(1.0);
@@ -220,7 +221,7 @@ TEST_F(SpellWithoutSceneViewControllerTest, DeleteFreesTheLatestTileAndBackspace
     QTest::keyClick(screen.get(), Qt::Key_Backspace);
     EXPECT_EQ(screen->spellTextField()->text(), "");
     EXPECT_EQ(screen->cells().at(stranger)->answerStatus(), AnswerStatus::none);
-    EXPECT_EQ(screen->cells().at(stranger)->bgBorderLayer().borderColor, VLStyle(VLStyle::red).palette().borderColor);
+    EXPECT_EQ(screen->cells().at(stranger)->faceLayer().borderColor, VLStyle(VLStyle::red).palette().borderColor);
 }
 
 TEST_F(SpellWithoutSceneViewControllerTest, AResizeKeepsUsedTilesUsed) {

@@ -1,4 +1,4 @@
-#include "LabelText.h"
+#include "ScreenParts.h"
 
 #include <SystemFont.h>
 
@@ -6,6 +6,24 @@
 #include <QLabel>
 
 #include <cmath>
+
+QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color) {
+    auto* label = new QLabel(parent);
+    label->setFont(vl::systemFont(size, QFont::Medium));
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    setLabelTextColor(label, color);
+    // Views made while their screen is being shown would otherwise stay hidden.
+    label->show();
+    return label;
+}
+
+QWidget* makeArea(QWidget* parent) {
+    auto* area = new QWidget(parent);
+    area->setAttribute(Qt::WA_TranslucentBackground);
+    area->show();
+    return area;
+}
 
 void setLabelTextColor(QLabel* label, const QColor& color) {
     // A label inside a button would otherwise draw in the button text colour.
@@ -22,4 +40,9 @@ int fitLabelToWidth(QLabel* label, qreal size, int maximumWidth) {
         font = vl::systemFont(std::floor(size * maximumWidth / natural), label->font().weight());
     label->setFont(font);
     return int(qMin(natural, qreal(maximumWidth)));
+}
+
+void placeCentered(QWidget* widget, int centerX, int top) {
+    const QSize size = widget->sizeHint();
+    widget->setGeometry(centerX - size.width() / 2, top, size.width(), size.height());
 }

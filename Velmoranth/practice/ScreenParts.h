@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+class QLabel;
+class QWidget;
+
+// Small pieces the question screens build their views from.
+
+// A centred label in the medium system font of `size`.
+QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color = Qt::white);
+// An invisible container the screen places other views in.
+QWidget* makeArea(QWidget* parent);
+
+// Draws `label`'s text in `color`, wherever the label sits.
+void setLabelTextColor(QLabel* label, const QColor& color);
+
+// Gives `label` the medium system font of `size`, shrunk so that its text
+// fits `maximumWidth`; returns the width the label takes.
+int fitLabelToWidth(QLabel* label, qreal size, int maximumWidth);
+
+// Sizes `widget` to its preferred size, centred on `centerX`, at `top`.
+void placeCentered(QWidget* widget, int centerX, int top);
