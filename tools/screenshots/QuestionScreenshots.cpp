@@ -80,9 +80,16 @@ void save(QWidget& screen, const QString& path) {
     std::cout << "wrote " << path.toStdString() << '\n';
 }
 
+// The same order of options and tiles on every run, so pictures only change
+// when the screens do.
+vl::RandomSource& random() {
+    static vl::SeededRandom seeded(20);
+    return seeded;
+}
+
 void choice(VLStyle style, const QString& path) {
     const KanaWord sakura = wordNamed("sakura");
-    MemoChoiceViewController screen;
+    MemoChoiceViewController screen(vl::Clock::system(), random());
     prepare(screen, style, MemoMode::learning,
             make(QuestionType::choice, QuestionCategory::word, sakura, LangKind::romaji, LangKind::hiragana,
                  option(*sakura.hiragana), {option("さかな"), option("くすり"), option("こころ")}));
@@ -94,7 +101,7 @@ void choice(VLStyle style, const QString& path) {
 }
 
 void tiles(VLStyle style, const QString& path) {
-    SpellWithoutSceneViewController screen;
+    SpellWithoutSceneViewController screen(vl::Clock::system(), random());
     prepare(screen, style, MemoMode::spell,
             make(QuestionType::spell, QuestionCategory::word, wordNamed("reizouko"), LangKind::romaji,
                  LangKind::hiragana));
