@@ -1,5 +1,7 @@
 #include "IconButton.h"
 
+#include "ColorWithAlpha.h"
+
 #include <QPainter>
 
 IconButton* IconButton::makeSpeaker(QWidget* parent, const QColor& panel, const QColor& tint) {
@@ -18,9 +20,7 @@ IconButton::IconButton(const QString& imageName, int side, int iconSide, QWidget
 }
 
 void IconButton::setColors(std::optional<QColor> disc, const QColor& tint) {
-    m_disc = disc;
-    if (m_disc)
-        m_disc->setAlphaF(0.2f);
+    m_disc = disc ? std::optional<QColor>(withAlpha(*disc, 0.2)) : std::nullopt;
     m_tint = tint;
     m_icon = vl::Image::named(m_imageName).tinted(tint);
     update();
@@ -32,7 +32,7 @@ void IconButton::paintEvent(QPaintEvent*) {
     if (m_disc) {
         QColor disc = *m_disc;
         if (isDown())
-            disc.setAlphaF(qMin(1.0f, disc.alphaF() * 2));
+            disc = withAlpha(disc, 0.4);
         painter.setPen(Qt::NoPen);
         painter.setBrush(disc);
         painter.drawEllipse(rect());

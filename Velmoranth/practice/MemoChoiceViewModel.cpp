@@ -1,6 +1,6 @@
 #include "MemoChoiceViewModel.h"
 
-#include "Shuffle.h"
+#include "ListPicking.h"
 #include "TextMatching.h"
 
 void MemoChoiceViewModel::updateQuestion(const std::optional<Question>& question, vl::RandomSource& random) {

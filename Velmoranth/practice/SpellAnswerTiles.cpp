@@ -1,6 +1,6 @@
 #include "SpellAnswerTiles.h"
 
-#include "Shuffle.h"
+#include "ListPicking.h"
 #include "TextMatching.h"
 
 #include <QTextBoundaryFinder>
