@@ -1,0 +1,138 @@
+#include "FakeSessionServices.h"
+#include "QtPrinters.h"
+#include "QuestionScreensFixture.h"
+#include "TemporarySettings.h"
+
+#include "MemoCell.h"
+#include "MemoChoiceViewController.h"
+#include "MemoControlViewController.h"
+#include "MemoQuestionScreenFactory.h"
+#include "MemoSummeryViewController.h"
+#include "MemoWordImpressionWithoutSceneViewController.h"
+#include "SpellKanaCell.h"
+#include "SpellViewController.h"
+#include "SpellWithoutSceneViewController.h"
+
+#include <Appearance.h>
+#include <VLButton.h>
+#include <VLNavigationController.h>
+#include <VLTextField.h>
+
+#include <QTest>
+
+namespace {
+
+using namespace ScreenTestData;
+
+// The program's question screens on the test's clock, random source and kana.
+class RealScreens : public MemoQuestionScreenFactory {
+public:
+    RealScreens(vl::Clock& clock, vl::RandomSource& random, const QList<KanaData>& kana)
+        : m_clock(clock), m_random(random), m_kana(kana) {}
+
+    MemoQuestionViewController* makeScreen(MemoQuestionScreenKind kind) override {
+        switch (kind) {
+        case MemoQuestionScreenKind::choice: return new MemoChoiceViewController(m_clock, m_random);
+        case MemoQuestionScreenKind::impressionWithoutScene:
+            return new MemoWordImpressionWithoutSceneViewController(m_clock);
+        case MemoQuestionScreenKind::spell: return new SpellViewController(m_clock);
+        case MemoQuestionScreenKind::spellWithoutScene:
+            return new SpellWithoutSceneViewController(m_clock, m_random, &m_kana);
+        default: return MemoQuestionScreenFactory::standard().makeScreen(kind);
+        }
+    }
+
+private:
+    vl::Clock& m_clock;
+    vl::RandomSource& m_random;
+    const QList<KanaData>& m_kana;
+};
+
+class QuestionScreensInSessionTest : public QuestionScreensFixture {
+protected:
+    void SetUp() override {
+        QuestionScreensFixture::SetUp();
+        vl::Appearance::setDarkForTesting(false);
+        window.resize(1000, 900);
+        window.show();
+    }
+    void TearDown() override {
+        vl::Appearance::setDarkForTesting(std::nullopt);
+        QuestionScreensFixture::TearDown();
+    }
+
+    template <typename Screen>
+    Screen* top() {
+        advance(vl::Screen::transitionSeconds);
+        return qobject_cast<Screen*>(session->questNavigationController()->topViewController());
+    }
+
+    static void tap(const MemoChoiceViewController& screen, const QString& option) {
+        for (int i = 0; i < screen.answers().size(); ++i) {
+            if (screen.answers()[i].text == option)
+                QTest::mouseClick(screen.cells().at(i), Qt::LeftButton);
+        }
+    }
+
+    TemporarySettings settings;
+    vl::SeededRandom random{4};
+    const QList<KanaData> pool = basicKana();
+    RealScreens screens{clock, random, pool};
+    FakeSessionServices services;
+    vl::Screen window;
+    MemoControlViewController* session = nullptr;
+};
+
+TEST_F(QuestionScreensInSessionTest, ASpellingSessionRunsThroughEveryScreenToTheSummary) {
+    const KanaData ka = kana("ka", "か", "カ", "kana", "加", "加");
+    services.spellQuestions = {
+        question(QuestionType::choice, QuestionCategory::kana, ka, LangKind::romaji, LangKind::hiragana, text("か"),
+                 {text("き"), text("く")}),
+        question(QuestionType::spell, QuestionCategory::word, word("neko", "猫", "ねこ", std::nullopt, "cat"),
+                 LangKind::romaji, LangKind::hiragana),
+        question(QuestionType::spell, QuestionCategory::kana, kana("shi", "し", "シ"), LangKind::hiragana,
+                 LangKind::romaji, text("shi", QString("si"))),
+    };
+    session = new MemoControlViewController(services, screens);
+    session->setMode(MemoMode::spell);
+    window.present(new VLNavigationController(session), false);
+    scheduler.runPending();
+
+    auto* choice = top<MemoChoiceViewController>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->style(), VLStyle::red);
+    advance(1.0);
+    tap(*choice, "き");
+    advance(MemoChoiceViewController::reportDelay);
+
+    auto* card = top<MemoWordImpressionWithoutSceneViewController>();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->originView()->isHidden());
+    QTest::mouseClick(card->continueButton(), Qt::LeftButton);
+
+    auto* repeat = top<MemoChoiceViewController>();
+    ASSERT_TRUE(repeat);
+    ASSERT_NE(repeat, choice);
+    advance(2.0);
+    tap(*repeat, "か");
+    advance(MemoChoiceViewController::reportDelay);
+
+    auto* tiles = top<SpellWithoutSceneViewController>();
+    ASSERT_TRUE(tiles);
+    for (const QString& character : {QString("ね"), QString("こ")})
+        QTest::mouseClick(tiles->cells().at(int(tiles->answers().indexOf(character))), Qt::LeftButton);
+    advance(SpellWithoutSceneViewController::completedReportDelay);
+
+    auto* typed = top<SpellViewController>();
+    ASSERT_TRUE(typed);
+    advance(1.5);
+    QTest::keyClicks(typed->spellTextField(), "si");
+    advance(SpellViewController::rightReportDelay);
+
+    ASSERT_TRUE(top<MemoSummeryViewController>());
+    ASSERT_EQ(session->questionRespond().size(), 3);
+    EXPECT_DOUBLE_EQ(*session->questionRespond()[0].responseTime, 2.0);
+    EXPECT_DOUBLE_EQ(*session->questionRespond()[2].responseTime, 1.5);
+}
+
+}  // namespace
