@@ -1,12 +1,12 @@
 #include "MemoChoiceViewController.h"
 
 #include "FadeIn.h"
+#include "IconButton.h"
+#include "InputLock.h"
 #include "MemoCell.h"
 #include "PracticeSounds.h"
 #include "ScreenPalette.h"
 #include "ScreenParts.h"
-#include "IconButton.h"
-#include "InputLock.h"
 
 #include <Console.h>
 #include <SystemFont.h>

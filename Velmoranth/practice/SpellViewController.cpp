@@ -1,10 +1,10 @@
 #include "SpellViewController.h"
 
+#include "IconButton.h"
 #include "LayoutHost.h"
 #include "PracticeSounds.h"
 #include "ScreenPalette.h"
 #include "ScreenParts.h"
-#include "IconButton.h"
 #include "VLButton.h"
 #include "VLTextField.h"
 

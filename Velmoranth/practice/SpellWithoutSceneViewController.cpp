@@ -15,8 +15,8 @@
 #include <Strings.h>
 #include <SystemFont.h>
 
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace {
 
