@@ -4,6 +4,7 @@
 #include "AudioSession.h"
 #include "Console.h"
 #include "NotificationCenter.h"
+#include "Scheduler.h"
 #include "SettingsSuite.h"
 #include "UserDefaults.h"
 #include "UserDefaultsKeys.h"
@@ -64,8 +65,7 @@ void AppDelegate::onAuthorization(bool granted) {
     }
     m_console.print("Notifications permission granted.");
     m_subscription.subscribeNewLessonNotification();
-    QMetaObject::invokeMethod(
-        this, [this] { m_platform.notificationCenter().registerForRemoteNotifications(); }, Qt::QueuedConnection);
+    vl::Scheduler::main().async(this, [this] { m_platform.notificationCenter().registerForRemoteNotifications(); });
 }
 
 void AppDelegate::willPresentNotification(const vl::UserNotification&, std::function<void(int)> completion) {

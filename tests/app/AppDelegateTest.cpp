@@ -10,15 +10,6 @@
 
 namespace {
 
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-}
-
 const QStringList launchSteps{
     "tab bar tint 82,125,83",
     "navigation tint 40,170,75",
@@ -34,8 +25,6 @@ const QStringList launchSteps{
 
 class AppDelegateTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensureApplication(); }
-
     SettingsFixture settings;
     FakeAppPlatform platform;
     RecordingConsole console{&platform.journal};

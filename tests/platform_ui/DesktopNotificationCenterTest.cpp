@@ -1,8 +1,8 @@
 #include "DesktopNotificationCenter.h"
 #include "FakeNotificationService.h"
 #include "NotificationCenterDelegate.h"
-#include "TestApplication.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
@@ -78,7 +78,6 @@ public:
 class DesktopNotificationCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
             GTEST_SKIP() << "dbus-daemon is not installed";
         ASSERT_TRUE(folder.isValid());

@@ -1,0 +1,37 @@
+#include "MainStoryboard.h"
+
+#include "Image.h"
+#include "MainTab.h"
+#include "NavigationItem.h"
+#include "NavigationBar.h"
+#include "Strings.h"
+#include "TabPlaceholderScreen.h"
+#include "VLNavigationController.h"
+#include "VLTabBarController.h"
+
+namespace {
+
+// Each tab is a navigation stack; its screen comes with the tab screens.
+VLTabBarController* makeTabBarController() {
+    auto* controller = new VLTabBarController;
+    for (const MainTab& tab : MainTab::all()) {
+        const QString title = vl::Strings::text(tab.titleKey);
+        const vl::Image image = vl::Image::named(tab.imageName);
+        auto* navigation = new VLNavigationController(new TabPlaceholderScreen(title));
+        navigation->navigationBar()->setPrefersLargeTitles(true);
+        controller->addTab(navigation, {title, image, image});
+    }
+    return controller;
+}
+
+}  // namespace
+
+vl::Screen* MainStoryboard::instantiateInitialViewController() {
+    return makeTabBarController();
+}
+
+vl::Screen* MainStoryboard::instantiateViewController(const QString& identifier) {
+    if (identifier == "MainTabBarController")
+        return makeTabBarController();
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class SidebarSection { library = 0, collections = 1 };

@@ -1,0 +1,126 @@
+#include "SidebarViewController.h"
+
+#include "MainTab.h"
+#include "NavigationController.h"
+#include "SidebarCellDelegate.h"
+#include "SplitViewController.h"
+#include "Strings.h"
+#include "UserDefaults.h"
+#include "VLFloatingTabBar.h"
+#include "VLTabBarController.h"
+
+#include <QListView>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+const QColor SidebarViewController::tintColor = QColor(40, 170, 75);
+
+namespace {
+
+constexpr int idRole = Qt::UserRole + 1;
+
+const std::array<QUuid, 4>& rowIdentifiers() {
+    static const std::array<QUuid, 4> ids{QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid(),
+                                          QUuid::createUuid()};
+    return ids;
+}
+
+}  // namespace
+
+bool SidebarViewController::SidebarItem::operator==(const SidebarItem& other) const {
+    return id == other.id && type == other.type && title == other.title && subtitle == other.subtitle &&
+           image.isNull() == other.image.isNull() && image.bitmap().cacheKey() == other.image.bitmap().cacheKey();
+}
+
+SidebarViewController::SidebarViewController(QWidget* parent) : vl::Screen(parent) {}
+
+QList<SidebarViewController::SidebarItem> SidebarViewController::sidebarSnapshot() {
+    QList<SidebarItem> items;
+    for (std::size_t i = 0; i < MainTab::all().size(); ++i) {
+        const MainTab& tab = MainTab::all()[i];
+        items.append({rowIdentifiers()[i], SidebarItemType::row, vl::Strings::text(tab.titleKey), std::nullopt,
+                      vl::Image::named(tab.imageName)});
+    }
+    return items;
+}
+
+std::optional<SidebarViewController::SidebarItem> SidebarViewController::itemAt(int row) const {
+    if (!m_dataSource || row < 0 || row >= m_dataSource->rowCount())
+        return std::nullopt;
+    const QUuid id = m_dataSource->item(row)->data(idRole).toUuid();
+    for (const SidebarItem& item : m_items) {
+        if (item.id == id)
+            return item;
+    }
+    return std::nullopt;
+}
+
+void SidebarViewController::viewDidLoad() {
+    vl::Screen::viewDidLoad();
+    setupCollectionView();
+    m_dataSource = new QStandardItemModel(this);
+    m_collectionView->setModel(m_dataSource);
+    connect(m_collectionView, &QListView::clicked, this, [this](const QModelIndex& index) { didSelectItem(index.row()); });
+    applySnapshot();
+    selectStoredRow();
+    if (vl::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true, false);
+}
+
+void SidebarViewController::viewWillAppear(bool animated) {
+    vl::Screen::viewWillAppear(animated);
+    if (m_dataSource)
+        selectStoredRow();
+}
+
+void SidebarViewController::setupCollectionView() {
+    m_collectionView = new QListView(this);
+    m_collectionView->setGeometry(rect());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, contentInsetTop, 0, 0);
+    layout->addWidget(m_collectionView);
+    m_collectionView->setItemDelegate(new SidebarCellDelegate(tintColor, m_collectionView));
+    m_collectionView->setFrameShape(QFrame::NoFrame);
+    m_collectionView->setMouseTracking(true);
+    m_collectionView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_collectionView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_collectionView->setCursor(Qt::PointingHandCursor);
+    m_collectionView->viewport()->setAutoFillBackground(false);
+    m_collectionView->setAutoFillBackground(false);
+    m_collectionView->setStyleSheet("QListView { background: transparent; }");
+}
+
+void SidebarViewController::applySnapshot() {
+    m_items = sidebarSnapshot();
+    m_dataSource->clear();
+    for (const SidebarItem& item : m_items) {
+        auto* row = new QStandardItem(item.title);
+        row->setData(QVariant::fromValue(item.image), Qt::DecorationRole);
+        row->setData(item.id, idRole);
+        m_dataSource->appendRow(row);
+    }
+}
+
+// A stored tab that names no row falls back to the first, as the tab bar does.
+void SidebarViewController::selectStoredRow() {
+    const qint64 stored = lastTabIndex();
+    const int row = stored >= 0 && stored < m_dataSource->rowCount() ? int(stored) : 0;
+    const QModelIndex index = m_dataSource->index(row, 0);
+    m_collectionView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    didSelectItem(row);
+}
+
+void SidebarViewController::didSelectItem(int row) {
+    if (itemAt(row))
+        selectTab(row);
+}
+
+void SidebarViewController::selectTab(int row) {
+    vl::SplitViewController* split = vl::SplitViewController::holding(this);
+    if (!split)
+        return;
+    auto* tabs = qobject_cast<VLTabBarController*>(split->viewController(vl::SplitViewController::Column::secondary));
+    if (!tabs)
+        return;
+    tabs->tabBarView()->setSelectedIndex(row);
+}

@@ -1,0 +1,49 @@
+#include "VLTabBarController.h"
+
+#include "UserDefaults.h"
+#include "VLFloatingTabBar.h"
+
+VLTabBarController::VLTabBarController(QWidget* parent) : vl::TabBarController(parent) {}
+
+VLFloatingTabBar* VLTabBarController::tabBarView() {
+    if (!m_tabBarView) {
+        m_tabBarView = new VLFloatingTabBar(QRect(), this);
+        m_tabBarView->setDelegate(this);
+    }
+    return m_tabBarView;
+}
+
+void VLTabBarController::setTabBarView(VLFloatingTabBar* bar) {
+    m_tabBarView = bar;
+}
+
+int VLTabBarController::restoredTabIndex() const {
+    const qint64 stored = lastTabIndex();
+    return stored >= 0 && stored < viewControllers().size() ? int(stored) : 0;
+}
+
+void VLTabBarController::viewDidLoad() {
+    vl::TabBarController::viewDidLoad();
+    VLFloatingTabBar* bar = tabBarView();
+    bar->raise();
+    placeTabBar();
+    const QList<vl::TabBarItem> items = tabBarItems();
+    if (items.isEmpty() || !bar->items().isEmpty())
+        return;
+    bar->setItems(items);
+    bar->setupItems();
+    bar->setSelectedIndex(restoredTabIndex());
+}
+
+void VLTabBarController::viewDidLayoutSubviews() {
+    vl::TabBarController::viewDidLayoutSubviews();
+    placeTabBar();
+}
+
+void VLTabBarController::placeTabBar() {
+    if (!m_tabBarView)
+        return;
+    m_tabBarView->setGeometry((width() - VLFloatingTabBar::barWidth) / 2,
+                              height() - VLFloatingTabBar::bottomGap - VLFloatingTabBar::barHeight,
+                              VLFloatingTabBar::barWidth, VLFloatingTabBar::barHeight);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+namespace vl {
+
+// The platform's semantic colours, resolved for the light or dark appearance
+// in use (vl::Appearance).
+class SystemColors {
+public:
+    static QColor label();
+    static QColor quaternaryLabel();
+    static QColor systemBackground();
+    // The grey behind a sidebar column.
+    static QColor sidebarBackground();
+    static QColor separator();
+};
+
+}  // namespace vl
