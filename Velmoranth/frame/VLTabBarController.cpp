@@ -25,6 +25,9 @@ int VLTabBarController::restoredTabIndex() const {
 void VLTabBarController::viewDidLoad() {
     vl::TabBarController::viewDidLoad();
     VLFloatingTabBar* bar = tabBarView();
+    // Shown with the view unless someone (the scene) already hid it.
+    if (!bar->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        bar->show();
     bar->raise();
     placeTabBar();
     const QList<vl::TabBarItem> items = tabBarItems();

@@ -1,0 +1,132 @@
+#include "../support/QtPrinters.h"
+#include "MainMenu.h"
+#include "MainStoryboard.h"
+#include "RecordingConsole.h"
+#include "SceneDelegate.h"
+#include "SettingsFixture.h"
+#include "SidebarViewController.h"
+#include "SplitViewController.h"
+#include "Strings.h"
+#include "VLFloatingTabBar.h"
+#include "VLTabBarController.h"
+#include "makeMainTabBarController.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Idiom = SceneEnvironment::Idiom;
+
+class SceneDelegateTest : public ::testing::Test {
+protected:
+    QWidget* connect(SceneEnvironment environment) {
+        window = std::make_unique<QMainWindow>();
+        initial = MainStoryboard::instantiateInitialViewController();
+        window->setCentralWidget(initial);
+        scene = std::make_unique<SceneDelegate>(console, environment);
+        scene->setWindow(window.get());
+        scene->sceneWillConnect();
+        window->resize(1100, 900);
+        window->show();
+        return window->centralWidget();
+    }
+    VLTabBarController* tabs() const {
+        auto* split = qobject_cast<vl::SplitViewController*>(window->centralWidget());
+        return split ? qobject_cast<VLTabBarController*>(split->viewController(vl::SplitViewController::Column::secondary))
+                     : nullptr;
+    }
+
+    SettingsFixture settings;
+    RecordingConsole console;
+    std::unique_ptr<QMainWindow> window;
+    QWidget* initial = nullptr;
+    std::unique_ptr<SceneDelegate> scene;
+};
+
+TEST_F(SceneDelegateTest, ADesktopWindowGetsTheSidebarBesideTheTabs) {
+    QWidget* root = connect({Idiom::pad, 12, true});
+    EXPECT_EQ(console.lines(), QStringList{"print: 12"});
+    EXPECT_EQ(window->minimumSize(), QSize(800, 900));
+
+    auto* split = qobject_cast<vl::SplitViewController*>(root);
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->style(), vl::SplitViewController::Style::doubleColumn);
+    EXPECT_EQ(split->preferredDisplayMode(), vl::SplitViewController::DisplayMode::oneBesideSecondary);
+    EXPECT_FALSE(split->presentsWithGesture());
+    EXPECT_EQ(split->primaryBackgroundStyle(), vl::SplitViewController::BackgroundStyle::sidebar);
+    EXPECT_EQ(split->preferredPrimaryColumnWidthFraction(), 0.3);
+    EXPECT_EQ(split->delegate(), &scene->splitViewDelegate());
+    EXPECT_NE(qobject_cast<SidebarViewController*>(split->viewController(vl::SplitViewController::Column::primary)),
+              nullptr);
+    ASSERT_NE(tabs(), nullptr);
+    EXPECT_NEAR(split->viewController(vl::SplitViewController::Column::primary)->width(), 0.3 * 1100, 2);
+    EXPECT_FALSE(tabs()->tabBarView()->isVisible()) << "regular width and height on the desktop";
+}
+
+struct KeptCase {
+    const char* name;
+    SceneEnvironment environment;
+    QStringList printed;
+};
+
+class SceneKeepsTheInitialScreenTest : public SceneDelegateTest, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(SceneKeepsTheInitialScreenTest, LeavesTheStoryboardScreenInPlace) {
+    EXPECT_EQ(connect(GetParam().environment), initial);
+    EXPECT_EQ(console.lines(), GetParam().printed);
+    EXPECT_EQ(window->minimumSize(), QSize(800, 900));
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, SceneKeepsTheInitialScreenTest,
+                         ::testing::Values(KeptCase{"DesktopTen", {Idiom::pad, 10, true}, {}},
+                                           KeptCase{"TabletThirteen", {Idiom::pad, 13, false}, {"print: 13"}},
+                                           KeptCase{"Phone", {Idiom::phone, 17, false}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneDelegateTest, ACompactWindowShowsTheFloatingBarAndARegularOneHidesIt) {
+    connect({Idiom::pad, 12, true});
+    window->setMinimumSize(0, 0);
+    window->resize(600, 900);
+    EXPECT_TRUE(tabs()->tabBarView()->isVisible());
+    window->resize(1100, 400);
+    EXPECT_TRUE(tabs()->tabBarView()->isVisible());
+    window->resize(1100, 900);
+    EXPECT_FALSE(tabs()->tabBarView()->isVisible());
+}
+
+TEST_F(SceneDelegateTest, TheSplitViewDelegateKeepsTheSidebarBesideTheContent) {
+    connect({Idiom::pad, 12, true});
+    auto* split = qobject_cast<vl::SplitViewController*>(window->centralWidget());
+    SplitViewDelegate& delegate = scene->splitViewDelegate();
+    EXPECT_FALSE(delegate.collapseSecondaryViewController(*split, nullptr, nullptr));
+    EXPECT_EQ(delegate.displayModeForExpandingToProposedDisplayMode(*split, SplitViewDelegate::DisplayMode::secondaryOnly),
+              SplitViewDelegate::DisplayMode::oneBesideSecondary);
+}
+
+TEST(MainStoryboardTest, TheMainTabBarControllerHasTheFourTabs) {
+    std::unique_ptr<VLTabBarController> controller(makeMainTabBarController());
+    ASSERT_NE(controller, nullptr);
+    const QList<vl::TabBarItem> items = controller->tabBarItems();
+    ASSERT_EQ(items.size(), 4);
+    const QStringList keys{"title.origin", "title.kana", "title.lookup", "title.study"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(items[i].title, vl::Strings::text(keys[i]));
+        EXPECT_FALSE(items[i].selectedImage.isNull());
+    }
+    EXPECT_EQ(MainStoryboard::instantiateViewController("NoSuchScreen"), nullptr);
+}
+
+TEST(MainMenuTest, KeepsOnlyTheProgramFileViewAndWindowMenus) {
+    QMainWindow window;
+    MainMenu::build(window);
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"Velmoranth", "File", "View", "Window"}));
+}
+
+}  // namespace
