@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFileInfo>
 #include <QVariantMap>
 
 namespace vl {
@@ -31,11 +32,20 @@ bool firstArgument(const QDBusMessage& reply, auto fallback, auto read) {
     return read(reply.arguments().first());
 }
 
+// Without a configured address the bus library would try to launch a bus of
+// its own, which costs start-up time and could hold no notification service.
+QDBusConnection sessionBusIfConfigured() {
+    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus";
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !QFileInfo::exists(runtimeBus))
+        return QDBusConnection(QString());
+    return QDBusConnection::sessionBus();
+}
+
 }  // namespace
 
 NotificationCenter& NotificationCenter::current() {
     // Lives as long as the process: the bus connection must outlast every caller.
-    static auto* center = new DesktopNotificationCenter();
+    static auto* center = new DesktopNotificationCenter(sessionBusIfConfigured());
     return *center;
 }
 
