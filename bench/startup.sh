@@ -19,7 +19,7 @@ if [ -z "${VELMORANTH_BENCH_INNER:-}" ]; then
 fi
 
 one_run() {
-  local home log timing start pid child paint webengine rss
+  local home log timing start pid child paint cpu webengine rss
   home=$(mktemp -d)
   log="$home/log"
   timing="$home/time"
@@ -29,6 +29,7 @@ one_run() {
   pid=$!
   for _ in $(seq 200); do grep -q first-paint "$log" && break; sleep 0.05; done
   paint=$(sed -n 's/.*first-paint epoch-ms=\([0-9]*\).*/\1/p' "$log" | head -1)
+  cpu=$(sed -n 's/.*first-paint .*cpu-ms=\([0-9]*\).*/\1/p' "$log" | head -1)
   [ -n "$paint" ] || { echo "the program did not paint:" >&2; cat "$log" >&2; exit 1; }
   sleep 2
   child=$(pgrep -P "$pid" -x Velmoranth || true)
@@ -37,16 +38,21 @@ one_run() {
   kill "$child"
   wait "$pid" || true
   rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$timing")
-  echo "$((paint - start)) $((rss / 1024)) $webengine"
+  echo "$((paint - start)) $cpu $((rss / 1024)) $webengine"
   rm -rf "$home"
 }
 
-printf '%-5s %16s %14s %10s\n' run "first paint ms" "peak RSS MB" webengine
+# Wall time depends on how busy the machine is; the processor time the
+# program used until its first paint does much less.
+printf '%-5s %16s %14s %14s %10s\n' run "first paint ms" "cpu until ms" "peak RSS MB" webengine
 results=()
 for i in $(seq "$runs"); do
-  read -r ms mb web < <(one_run)
-  printf '%-5s %16s %14s %10s\n' "$i" "$ms" "$mb" "$web"
-  results+=("$ms $mb")
+  read -r ms cpu mb web < <(one_run)
+  printf '%-5s %16s %14s %14s %10s\n' "$i" "$ms" "$cpu" "$mb" "$web"
+  results+=("$ms $cpu $mb")
 done
-printf '%s\n' "${results[@]}" | sort -n | awk '{ms[NR]=$1; if ($2 > peak) peak=$2} END {
-  printf "median first paint: %d ms (goal < 300), highest peak RSS: %d MB (goal < 120)\n", ms[int((NR + 1) / 2)], peak }'
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR + 1) / 2)]}'; }
+wall=$(printf '%s\n' "${results[@]}" | cut -d' ' -f1 | median)
+processor=$(printf '%s\n' "${results[@]}" | cut -d' ' -f2 | median)
+peak=$(printf '%s\n' "${results[@]}" | cut -d' ' -f3 | sort -n | tail -1)
+echo "median first paint: $wall ms wall, $processor ms processor (goal < 300); highest peak RSS: $peak MB (goal < 120)"

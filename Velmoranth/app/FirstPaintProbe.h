@@ -4,7 +4,7 @@
 
 // When $VELMORANTH_LOG_FIRST_PAINT is set, writes one line to standard error
 // once the window has painted for the first time:
-//   first-paint epoch-ms=<wall clock, ms since 1970>
+//   first-paint epoch-ms=<wall clock, ms since 1970> cpu-ms=<processor time used>
 // so a script that noted when it started the program can measure start-up.
 class FirstPaintProbe : public QObject {
     Q_OBJECT
