@@ -7,6 +7,7 @@
 #include "MainStoryboard.h"
 #include "SceneDelegate.h"
 #include "Screen.h"
+#include "WritingPracticeEntry.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -44,5 +45,7 @@ int main(int argc, char* argv[]) {
     FirstPaintProbe::installIfAsked(window);
     window.show();
     DeveloperSession::openIfAsked(window);
+    if (auto* root = qobject_cast<vl::Screen*>(window.centralWidget()))
+        WritingPracticeEntry::openIfAsked(*root);
     return app.exec();
 }
