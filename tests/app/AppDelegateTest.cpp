@@ -1,7 +1,7 @@
 #include "../support/QtPrinters.h"
 #include "AppDelegate.h"
 #include "FakeAppPlatform.h"
-#include "RecordingConsole.h"
+#include "JournalConsole.h"
 #include "SettingsFixture.h"
 #include "UserDefaults.h"
 
@@ -27,7 +27,7 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     SettingsFixture settings;
     FakeAppPlatform platform;
-    RecordingConsole console{&platform.journal};
+    JournalConsole console{&platform.journal};
     AppDelegate delegate{platform, console};
 };
 

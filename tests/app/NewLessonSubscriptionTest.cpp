@@ -1,7 +1,7 @@
 #include "../support/QtPrinters.h"
 #include "FakeCloudDatabase.h"
 #include "NewLessonSubscription.h"
-#include "RecordingConsole.h"
+#include "JournalConsole.h"
 #include "SettingsFixture.h"
 #include "UserDefaults.h"
 
@@ -14,7 +14,7 @@ class NewLessonSubscriptionTest : public ::testing::Test {
 protected:
     SettingsFixture settings;
     FakeCloudDatabase cloud;
-    RecordingConsole console;
+    JournalConsole console;
     NewLessonSubscription subscription{cloud, console};
 };
 

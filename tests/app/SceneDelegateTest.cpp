@@ -1,7 +1,7 @@
 #include "../support/QtPrinters.h"
 #include "MainMenu.h"
 #include "MainStoryboard.h"
-#include "RecordingConsole.h"
+#include "JournalConsole.h"
 #include "SceneDelegate.h"
 #include "SettingsFixture.h"
 #include "SidebarViewController.h"
@@ -41,7 +41,7 @@ protected:
     }
 
     SettingsFixture settings;
-    RecordingConsole console;
+    JournalConsole console;
     std::unique_ptr<QMainWindow> window;
     QWidget* initial = nullptr;
     std::unique_ptr<SceneDelegate> scene;
