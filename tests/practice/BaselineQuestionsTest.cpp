@@ -45,6 +45,63 @@ TEST_F(BaselineQuestionsTest, InterfaceLanguageChoosesTheSet) {
     }
 }
 
+// One row of the round as the learner meets it: prompt, right answer, the
+// three other options in their order, and the kinds asked from and for.
+QString describe(const Question& question) {
+    QStringList options;
+    for (const Answer& option : question.fakeAnswers)
+        options << option.text.value_or(QStringLiteral("?"));
+    const auto name = [](LangKind kind) {
+        switch (kind) {
+        case LangKind::english: return QStringLiteral("english");
+        case LangKind::phonetic_symbol: return QStringLiteral("phonetic_symbol");
+        case LangKind::chinese: return QStringLiteral("chinese");
+        case LangKind::pinyin: return QStringLiteral("pinyin");
+        default: return QString::number(kind.rawValue());
+        }
+    };
+    return QStringLiteral("%1 -> %2 [%3] %4>%5")
+        .arg(question.sourceText().value_or(QStringLiteral("?")), question.answer->text.value_or(QStringLiteral("?")),
+             options.join(','), name(question.sourceKind), name(question.targetKind));
+}
+
+struct RoundCase {
+    const char* table;
+    QString intro;
+    QStringList rows;
+};
+
+TEST_F(BaselineQuestionsTest, EachLanguageAsksItsOwnSixWordsExactly) {
+    const RoundCase cases[] = {
+        {"en",
+         "This is a set of common words to test the benchmark of your response to your native language, they are：",
+         {"May -> meɪ [ðə,wɜːld,bi] english>phonetic_symbol", "ðə -> the [May,world,be] phonetic_symbol>english",
+          "be -> bi [fild,wɜːld,lʌv] english>phonetic_symbol", "world -> wɜːld [ðə,fild,lʌv] english>phonetic_symbol",
+          "filled -> fild [wɜːld,meɪ,lʌv] english>phonetic_symbol", "love -> lʌv [fild,ðə,wɪθ] english>phonetic_symbol"}},
+        {"tc",
+         "這是一組常見的漢字，用來測試你對母語的反應基準，他們分別是：",
+         {"願 -> yuan [wo,hua,yan] chinese>pinyin", "shi -> 世 [希,明,蘋] pinyin>chinese",
+          "界 -> jie [ping,ming,qin] chinese>pinyin", "chong -> 充 [飯,素,晴] pinyin>chinese",
+          "滿 -> man [fan,qing,guo] chinese>pinyin", "ai -> 愛 [哎,和,靜] pinyin>chinese"}},
+        {"base",
+         "这是一组常见的汉字，用来测试你对母语的反应基准，他们分别是：",
+         {"愿 -> yuan [wo,hua,yan] chinese>pinyin", "shi -> 世 [希,明,苹] pinyin>chinese",
+          "界 -> jie [ping,ming,qin] chinese>pinyin", "chong -> 充 [饭,素,晴] pinyin>chinese",
+          "满 -> man [fan,qing,guo] chinese>pinyin", "ai -> 爱 [哎,和,静] pinyin>chinese"}},
+    };
+    for (const RoundCase& c : cases) {
+        vl::Strings::setTableForTesting(c.table);
+        EXPECT_EQ(makeBaselineIntroQuestion().sourceText(), c.intro) << c.table;
+        QStringList rows;
+        for (const Question& question : makeBaselineQuestions())
+            rows << describe(question);
+        QStringList expected = c.rows;
+        rows.sort();
+        expected.sort();
+        EXPECT_EQ(rows, expected) << c.table;
+    }
+}
+
 TEST_F(BaselineQuestionsTest, SixChoiceQuestionsWithThreeOtherOptionsEach) {
     vl::Strings::setTableForTesting("base");
     vl::SeededRandom random(1);
