@@ -15,6 +15,7 @@
 #include <ManualScheduler.h>
 #include <ScopedScheduler.h>
 #include <Strings.h>
+#include <UserDefaults.h>
 #include <UserDefaultsKeys.h>
 #include <VLButton.h>
 #include <VLNavigationController.h>
@@ -146,6 +147,53 @@ TEST_F(MemoControlViewControllerTest, AnswersRunThroughToTheSummaryAndDoneCloses
     QTest::mouseClick(summary->footer()->confirmButton(), Qt::LeftButton);
     QTest::mouseClick(summary->footer()->confirmButton(), Qt::LeftButton);
     EXPECT_TRUE(services.jobs.isEmpty());
+    scheduler.advance(vl::Screen::transitionSeconds);
+    EXPECT_EQ(services.jobs, QStringList({"sync", "completion"}));
+    EXPECT_EQ(window.presentedScreen(), nullptr);
+}
+
+TEST_F(MemoControlViewControllerTest, FirstRunGoesFromTheBaselineSummaryIntoTheLessonInTheSameSession) {
+    settings.suite().setBool(UserDefaultsKeys::firstTimeTraining, true);
+    services.kanas = {kanaA};
+    services.baselineRound = {PracticeTestQuestions::introCard("intro"),
+                              PracticeTestQuestions::introChoice("b1", "May", "meɪ"),
+                              PracticeTestQuestions::introChoice("b2", "be", "bi")};
+    services.lessonQuestions = {kanaChoice("q0", kanaA)};
+    open(MemoMode::learning);
+    EXPECT_EQ(session->titleLabel()->text(), "Baseline test");
+    EXPECT_EQ(session->subTitleLabel()->text(), "Native-language baseline");
+    EXPECT_EQ(top()->kind, MemoQuestionScreenKind::intro);
+
+    answerTop(AnswerStatus::right, 4.0);
+    answerTop(AnswerStatus::right, 1.0);
+    answerTop(AnswerStatus::right, 3.0);
+    scheduler.advance(vl::Screen::transitionSeconds);
+    auto* baseline = qobject_cast<MemoSummeryViewController*>(session->questNavigationController()->topViewController());
+    ASSERT_TRUE(baseline);
+    EXPECT_EQ(baseline->mode(), MemoMode::intro);
+    // Each choice slid in for the push before its time started.
+    EXPECT_DOUBLE_EQ(*motherLanguageResponseTime(), 2.0 - vl::Screen::transitionSeconds);
+    EXPECT_FALSE(isFirstTimeTraining());
+    EXPECT_TRUE(services.lessonKanas.isEmpty());
+
+    QTest::mouseClick(baseline->footer()->confirmButton(), Qt::LeftButton);
+    scheduler.advance(vl::Screen::transitionSeconds);
+    EXPECT_TRUE(window.presentedScreen());
+    EXPECT_TRUE(services.jobs.isEmpty());
+    ASSERT_EQ(top()->question()->index, "q0");
+    EXPECT_EQ(session->questNavigationController()->topViewController(), top());
+    EXPECT_TRUE(session->questNavigationController()->viewControllers().contains(baseline));
+    EXPECT_EQ(session->progressView()->progress(), 0.0);
+    EXPECT_EQ(session->titleLabel()->text(), "Learning");
+    EXPECT_EQ(session->subTitleLabel()->text(), "Learning the あ line");
+
+    answerTop(AnswerStatus::right, 1.0);
+    scheduler.advance(vl::Screen::transitionSeconds);
+    auto* lesson = qobject_cast<MemoSummeryViewController*>(session->questNavigationController()->topViewController());
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(lesson->mode(), MemoMode::learning);
+    EXPECT_EQ(lesson->cells().size(), 1);
+    QTest::mouseClick(lesson->footer()->confirmButton(), Qt::LeftButton);
     scheduler.advance(vl::Screen::transitionSeconds);
     EXPECT_EQ(services.jobs, QStringList({"sync", "completion"}));
     EXPECT_EQ(window.presentedScreen(), nullptr);
