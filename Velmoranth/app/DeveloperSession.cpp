@@ -47,6 +47,9 @@ void DeveloperSession::openIfAsked(QMainWindow& window) {
     if (!host) {
         host = new vl::Screen;
         window.setCentralWidget(host);
+        // On screen before it presents, so the session's screens appear and
+        // start timing their questions.
+        host->show();
     }
     auto* session = new MemoControlViewController;
     session->setMode(*mode);
