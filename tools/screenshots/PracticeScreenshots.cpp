@@ -1,23 +1,34 @@
-// Walks a first learning session (baseline round, its summary, the first
-// lesson and the lesson's summary) in a window and saves a picture of each
-// step, so the session screens can be looked at without clicking through.
+// Opens a first learning session through the developer entry (as
+// VELMORANTH_OPEN_SESSION=learning:a does at launch) and answers it by
+// clicking the program's own screens: the baseline round, its summary, the
+// first lesson with one wrong answer, and the lesson's summary. Saves a
+// picture of each step, so the session can be looked at without clicking
+// through it by hand.
 //   practice_screenshots <output-dir>
-// Run with XDG_* pointing at an empty folder: it answers as a learner would.
+// Run with XDG_* pointing at an empty folder (see practice.sh).
 
-#include <KanaBrain.h>
+#include <DeveloperSession.h>
+#include <MemoCell.h>
+#include <MemoChoiceViewController.h>
 #include <MemoControlViewController.h>
-#include <MemoQuestionViewController.h>
+#include <MemoIntroViewController.h>
+#include <MemoSummeryViewController.h>
+#include <MemoWordImpressionWithoutSceneViewController.h>
 #include <Screen.h>
+#include <SummeryFooterView.h>
+#include <VLButton.h>
 #include <VLNavigationController.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTest>
 #include <QTextStream>
 
 namespace {
 
-void settle(int milliseconds = 900) {
+void settle(int milliseconds) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < milliseconds)
@@ -26,44 +37,67 @@ void settle(int milliseconds = 900) {
 
 class Walk {
 public:
-    Walk(vl::Screen& window, MemoControlViewController& session, QDir out)
-        : m_window(window), m_session(session), m_out(std::move(out)) {}
+    Walk(QMainWindow& window, QDir out) : m_window(window), m_out(std::move(out)) {}
+
+    MemoControlViewController* session() const {
+        auto* host = qobject_cast<vl::Screen*>(m_window.centralWidget());
+        auto* holder = host ? qobject_cast<vl::NavigationController*>(host->presentedScreen()) : nullptr;
+        return holder && !holder->viewControllers().isEmpty()
+                   ? qobject_cast<MemoControlViewController*>(holder->viewControllers().first())
+                   : nullptr;
+    }
+
+    vl::Screen* top() const {
+        MemoControlViewController* shown = session();
+        return shown ? shown->questNavigationController()->topViewController() : nullptr;
+    }
 
     void shoot(const QString& name) {
-        settle();
+        settle(700);
         const QString file = m_out.filePath(QStringLiteral("practice-%1.png").arg(name));
         m_window.grab().save(file);
         QTextStream(stdout) << "wrote " << file << Qt::endl;
     }
 
-    const Question* top() const {
-        auto* screen = qobject_cast<MemoQuestionViewController*>(
-            m_session.questNavigationController()->topViewController());
-        return screen && screen->question() ? &*screen->question() : nullptr;
+    // Clicks through one screen as a learner would, after `seconds` of
+    // thought: the right option of a choice, unless `wrong`. False once the
+    // summary (or nothing) is on top.
+    bool answer(double seconds, bool wrong = false) {
+        settle(int(seconds * 1000));
+        vl::Screen* screen = top();
+        if (auto* intro = qobject_cast<MemoIntroViewController*>(screen)) {
+            QTest::mouseClick(intro->nextButton(), Qt::LeftButton);
+        } else if (auto* choice = qobject_cast<MemoChoiceViewController*>(screen)) {
+            const QString right = *choice->question()->answer->text;
+            for (int i = 0; i < choice->answers().size(); ++i) {
+                if ((choice->answers()[i].text == right) != wrong) {
+                    QTest::mouseClick(choice->cells().at(i), Qt::LeftButton);
+                    break;
+                }
+            }
+        } else if (auto* card = qobject_cast<MemoWordImpressionWithoutSceneViewController*>(screen)) {
+            QTest::mouseClick(card->continueButton(), Qt::LeftButton);
+        } else {
+            return false;
+        }
+        // The report's delay and the next screen's slide.
+        settle(900);
+        return true;
     }
 
-    // Answers every question up to the summary: choices right in `seconds`,
-    // except the first choice, answered wrong when `oneWrong` is set.
-    void answerAll(double seconds, bool oneWrong) {
-        bool wrongGiven = !oneWrong;
-        while (const Question* question = top()) {
-            const Question shown = *question;
-            if (shown.type == QuestionType::impression) {
-                m_session.didFinishImpression(shown);
-            } else if (!wrongGiven && shown.type == QuestionType::choice) {
-                wrongGiven = true;
-                m_session.didAnswer(shown, AnswerStatus::wrong, seconds * 2);
-            } else {
-                m_session.didAnswer(shown, AnswerStatus::right, shown.type == QuestionType::intro ? 0.0 : seconds);
-                seconds += 0.35;
-            }
-            settle(450);
-        }
+    template <typename Shown>
+    bool topIs() const {
+        return qobject_cast<Shown*>(top()) != nullptr;
+    }
+
+    void confirmSummary() {
+        if (auto* summary = qobject_cast<MemoSummeryViewController*>(top()))
+            QTest::mouseClick(summary->footer()->confirmButton(), Qt::LeftButton);
+        settle(900);
     }
 
 private:
-    vl::Screen& m_window;
-    MemoControlViewController& m_session;
+    QMainWindow& m_window;
     QDir m_out;
 };
 
@@ -78,23 +112,40 @@ int main(int argc, char** argv) {
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
 
-    vl::Screen window;
+    qputenv("VELMORANTH_OPEN_SESSION", "learning:a");
+    QMainWindow window;
     window.resize(1180, 900);
     window.show();
-    auto* session = new MemoControlViewController;
-    session->setMode(MemoMode::learning);
-    session->setLesson(KanaPresent{LangKind::hiragana, KanaBrain::shared().allKanaData().value(0)});
-    window.present(new VLNavigationController(session), false);
-    Walk walk(window, *session, out);
+    DeveloperSession::openIfAsked(window);
+    Walk walk(window, out);
+    settle(900);
+    if (!walk.session()) {
+        QTextStream(stderr) << "the developer entry opened no session" << Qt::endl;
+        return 1;
+    }
 
     walk.shoot(QStringLiteral("baseline-intro"));
-    session->didAnswer(*walk.top(), AnswerStatus::right, 0.0);
+    walk.answer(0.3);
     walk.shoot(QStringLiteral("baseline-choice"));
-    walk.answerAll(1.1, false);
+    double thought = 0.6;
+    while (walk.answer(thought))
+        thought += 0.15;
     walk.shoot(QStringLiteral("baseline-summary"));
-    session->didCloseSummery(false);
-    walk.shoot(QStringLiteral("lesson-first"));
-    walk.answerAll(1.4, true);
+    walk.confirmSummary();
+    walk.shoot(QStringLiteral("lesson-card"));
+    while (!walk.topIs<MemoChoiceViewController>() && walk.answer(0.2)) {
+    }
+    walk.shoot(QStringLiteral("lesson-choice"));
+    walk.answer(0.9, true);
+    walk.shoot(QStringLiteral("lesson-follow-up"));
+    thought = 0.5;
+    while (walk.answer(thought))
+        thought += 0.1;
     walk.shoot(QStringLiteral("lesson-summary"));
+    walk.confirmSummary();
+    if (walk.session()) {
+        QTextStream(stderr) << "done left the session open" << Qt::endl;
+        return 1;
+    }
     return 0;
 }

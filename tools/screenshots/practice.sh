@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Pictures of a first learning session, baseline round to lesson summary:
+# Pictures of a first learning session, opened from the developer entry and
+# clicked through from the baseline round to the lesson summary:
 # docs/screenshots/practice-*.png, in the light theme and (with "-dark") the dark one.
+# The walk fails when a screen does not lead on to the next.
 #   bash tools/screenshots/practice.sh [build-dir]
 # Needs the built program and xvfb (bash tools/dev.sh deps).
 set -euo pipefail
