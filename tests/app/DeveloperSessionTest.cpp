@@ -36,13 +36,16 @@ VLDataManager& sessionStore() {
 }
 
 // A first learning session opened from the developer entry and answered
-// through the program's own screens by clicks, as a learner would.
-class DeveloperSessionTest : public ::testing::Test {
+// through the program's own screens by clicks, as a learner would; over the
+// window's own root screen, as at launch, or over one the entry makes.
+class DeveloperSessionTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         qputenv("VELMORANTH_OPEN_SESSION", "learning:a");
         vl::Strings::setTableForTesting("en");
         VLDataManager::setSharedForTesting(&sessionStore());
+        if (GetParam())
+            window.setCentralWidget(new vl::Screen);
         window.resize(1100, 900);
         window.show();
     }
@@ -116,7 +119,7 @@ protected:
     QMainWindow window;
 };
 
-TEST_F(DeveloperSessionTest, AFirstLearningSessionRunsTheBaselineRoundThenTheLessonToItsSummary) {
+TEST_P(DeveloperSessionTest, AFirstLearningSessionRunsTheBaselineRoundThenTheLessonToItsSummary) {
     DeveloperSession::openIfAsked(window);
     settle();
     ASSERT_TRUE(session());
@@ -157,5 +160,9 @@ TEST_F(DeveloperSessionTest, AFirstLearningSessionRunsTheBaselineRoundThenTheLes
     EXPECT_EQ(settings.standard.intValue(UserDefaultsKeys::requestProcessCompletedCount), 1);
     EXPECT_TRUE(settings.shared.contains(UserDefaultsKeys::userLearningWords));
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, DeveloperSessionTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "overTheWindowsRoot" : "overAHostOfItsOwn");
+});
 
 }  // namespace
