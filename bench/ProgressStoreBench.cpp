@@ -1,5 +1,6 @@
 #include "KanaBrain.h"
 #include "ProgressRecords.h"
+#include "SilentConsole.h"
 #include "VLDataManager.h"
 
 #include <Clock.h>
@@ -19,13 +20,6 @@ namespace {
 constexpr int kanaCount = 1000;
 constexpr int statusCount = 2 * kanaCount;
 constexpr int trainCount = 100000;
-
-// The store's lines would mix with the figures.
-class SilentConsole : public vl::Console {
-public:
-    void print(const QString&) override {}
-    void log(const QString&) override {}
-};
 
 // A store on the real disk holding a learner's long history: 2 000 review
 // states (1 000 kana in both categories), half of them due, and 100 000
