@@ -8,7 +8,9 @@ std::unique_ptr<Player> MediaPlayer::create(const QUrl& url) {
     const QFileInfo file(url.toLocalFile());
     if (!url.isLocalFile() || !file.isFile() || !file.isReadable() || file.size() == 0)
         return nullptr;
-    return std::unique_ptr<Player>(new MediaPlayer(url));
+    std::unique_ptr<MediaPlayer> player(new MediaPlayer(url));
+    player->load();
+    return player;
 }
 
 MediaPlayer::MediaPlayer(QUrl url) : m_url(std::move(url)) {}
@@ -42,4 +44,8 @@ void MediaPlayer::stop() {
 
 double MediaPlayer::duration() const {
     return m_player ? double(m_player->duration()) / 1000.0 : 0.0;
+}
+
+bool MediaPlayer::isPlaying() const {
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState && m_player->position() > 0;
 }

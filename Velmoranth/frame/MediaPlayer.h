@@ -9,9 +9,11 @@
 class QAudioOutput;
 class QMediaPlayer;
 
-// The platform's audio player over Qt Multimedia. Creating one only checks
-// the file; decoding starts on the first play, so loading many sounds stays
-// cheap and a machine without an audio device fails nothing.
+// The platform's audio player over Qt Multimedia. Creating one checks the
+// file and starts loading it in the background, so that when its turn in a
+// sound's pool comes the play starts at once. Nothing is loaded before a
+// sound is first asked for, and a machine without an audio device fails
+// nothing.
 class MediaPlayer : public Player {
 public:
     // Null when `url` is not a readable local file.
@@ -23,6 +25,9 @@ public:
     int numberOfLoops() const override { return m_loops; }
     void setNumberOfLoops(int loops) override { m_loops = loops; }
     double duration() const override;
+    // True once the sound has actually started: playing, with its position
+    // moved past the start.
+    bool isPlaying() const;
 
 private:
     explicit MediaPlayer(QUrl url);
