@@ -38,8 +38,8 @@ void SummeryHeaderView::resizeEvent(QResizeEvent* event) {
 void SummeryHeaderView::fitTitle() {
     QFont font = vl::boldSystemFont(titleSize);
     const int available = width() - 2 * horizontalMargin;
-    while (font.pointSizeF() > titleSize / 2 &&
+    while (font.pixelSize() > titleSize / 2 &&
            QFontMetrics(font).horizontalAdvance(m_summeryTitleLabel->text()) > available)
-        font.setPointSizeF(font.pointSizeF() - 1);
+        font.setPixelSize(font.pixelSize() - 1);
     m_summeryTitleLabel->setFont(font);
 }

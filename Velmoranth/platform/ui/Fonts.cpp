@@ -30,10 +30,10 @@ QString Fonts::family(const QString& faceName) {
     return it == faces().cend() ? faceName : it->family;
 }
 
-QFont Fonts::font(const QString& faceName, qreal pointSize) {
+QFont Fonts::font(const QString& faceName, qreal size) {
     const auto it = faces().constFind(faceName);
     QFont result(family(faceName));
-    result.setPointSizeF(pointSize);
+    result.setPixelSize(qMax(1, qRound(size)));
     if (it != faces().cend())
         result.setWeight(it->weight);
     return result;

@@ -13,8 +13,9 @@ public:
     // The installed family a named face is drawn with; unknown names are returned unchanged.
     static QString family(const QString& faceName);
 
-    // A font of the named face at the given point size, with the weight the face stands for.
-    static QFont font(const QString& faceName, qreal pointSize);
+    // A font of the named face with the weight the face stands for, at a size
+    // in points, one point being one logical pixel as for `systemFont`.
+    static QFont font(const QString& faceName, qreal size);
 };
 
 }  // namespace vl
