@@ -3,6 +3,7 @@
 #include "MemoChoiceViewController.h"
 #include "MemoIntroViewController.h"
 #include "MemoStandInViewController.h"
+#include "MemoWordImpressionViewController.h"
 #include "MemoWordImpressionWithoutSceneViewController.h"
 #include "SpellViewController.h"
 #include "SpellWithoutSceneViewController.h"
@@ -18,7 +19,7 @@ public:
         case MemoQuestionScreenKind::impressionWithoutScene: return new MemoWordImpressionWithoutSceneViewController;
         case MemoQuestionScreenKind::spell: return new SpellViewController;
         case MemoQuestionScreenKind::spellWithoutScene: return new SpellWithoutSceneViewController;
-        case MemoQuestionScreenKind::wordImpression: break;
+        case MemoQuestionScreenKind::wordImpression: return new MemoWordImpressionViewController;
         }
         return new MemoStandInViewController(kind);
     }

@@ -1,13 +1,22 @@
 #include "MemoQuestionScreenKind.h"
 
+#include "MemoWordImpressionViewController.h"
 #include "Question.h"
+
+#include <Console.h>
 
 namespace {
 
 MemoQuestionScreenKind impressionScreenKind(const Question& question) {
     const KanaWord* word = question.category == QuestionCategory::word ? question.data<KanaWord>() : nullptr;
-    return word && word->hasScene ? MemoQuestionScreenKind::wordImpression
-                                  : MemoQuestionScreenKind::impressionWithoutScene;
+    if (!word || !word->hasScene)
+        return MemoQuestionScreenKind::impressionWithoutScene;
+    if (MemoWordImpressionViewController::canShow(*word))
+        return MemoQuestionScreenKind::wordImpression;
+    // A scene missing from the resources costs the word its model, not the session.
+    vl::Console::standard().print(
+        QStringLiteral("The scene %1 is missing; %2 is shown without it").arg(word->sceneName.value_or(QString()), word->romaji));
+    return MemoQuestionScreenKind::impressionWithoutScene;
 }
 
 std::optional<MemoQuestionScreenKind> spellScreenKind(const Question& question) {

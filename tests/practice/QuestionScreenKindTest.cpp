@@ -31,4 +31,14 @@ TEST(QuestionScreenKindTest, TypeAndCategoryChooseTheScreen) {
         EXPECT_EQ(questionScreenKind(c.question), c.kind) << c.question.index.toStdString();
 }
 
+TEST(QuestionScreenKindTest, AWordWhoseSceneIsMissingIsShownWithoutIt) {
+    const auto withScene = [](const QString& name) {
+        KanaWord w = word(1, 1, true);
+        w.sceneName = name;
+        return impression("1", QuestionCategory::word, w);
+    };
+    EXPECT_EQ(questionScreenKind(withScene("ringo")), MemoQuestionScreenKind::wordImpression);
+    EXPECT_EQ(questionScreenKind(withScene("no-such-scene")), MemoQuestionScreenKind::impressionWithoutScene);
+}
+
 }  // namespace

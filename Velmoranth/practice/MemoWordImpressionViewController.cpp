@@ -1,0 +1,219 @@
+#include "MemoWordImpressionViewController.h"
+
+#include "IconButton.h"
+#include "ImpressionSceneRatio.h"
+#include "ImpressionSceneView.h"
+#include "MemoWordImpressionViewModel.h"
+#include "PracticeSounds.h"
+#include "SceneOriginView.h"
+#include "ScreenPalette.h"
+#include "ScreenParts.h"
+#include "VLButton.h"
+
+#include <NavigationController.h>
+#include <Scheduler.h>
+#include <Strings.h>
+#include <SystemFont.h>
+
+#include <QLabel>
+
+namespace {
+
+constexpr int contentTop = 80;
+constexpr int textGap = 12;
+constexpr int originGap = 16;
+constexpr int originSideMargin = 30;
+constexpr int originAboveButton = 5;
+constexpr int smallestScene = 160;
+constexpr int largestOrigin = 150;
+constexpr QSize continueSize(200, 50);
+constexpr int continueBottomMargin = 60;
+constexpr qreal mainTextSize = 56;
+constexpr int titleRadius = 14;
+
+}  // namespace
+
+MemoWordImpressionViewController::MemoWordImpressionViewController(vl::Clock& clock, QWidget* parent)
+    : MemoQuestionViewController(clock, parent) {
+    buildViews();
+}
+
+bool MemoWordImpressionViewController::canShow(const KanaWord& word) {
+    return word.hasScene && (!word.sceneName || ImpressionSceneView::sceneExists(*word.sceneName));
+}
+
+SceneOriginView* MemoWordImpressionViewController::originView() {
+    if (!m_originView)
+        m_originView = new SceneOriginView(this);
+    return m_originView;
+}
+
+void MemoWordImpressionViewController::buildViews() {
+    m_impressionScene = new ImpressionSceneView(vl::Console::standard(), clock(), this);
+    m_romajiLabel = makeLabel(this, 22);
+    m_mainTextLabel = makeLabel(this, mainTextSize);
+    m_subTextLabel = makeLabel(this, 18);
+    m_speakerButton = IconButton::makeSpeaker(this, Qt::white, Qt::white);
+    m_continueButton = new VLButton(this);
+    connect(m_speakerButton, &IconButton::clicked, this, &MemoWordImpressionViewController::playSpeaker);
+    connect(m_continueButton, &VLButton::clicked, this, &MemoWordImpressionViewController::continueAction);
+}
+
+void MemoWordImpressionViewController::viewDidLoad() {
+    MemoQuestionViewController::viewDidLoad();
+    m_loadedScreenSize = screenSize();
+    m_sceneRatio = ImpressionSceneRatio::atLoad(m_loadedScreenSize, padIdiom);
+    originView()->show();
+    styleViews();
+    fillContent();
+    // The 3D view stays above the background image, which lies behind all.
+    bgImageView()->lower();
+    viewDidLayoutSubviews();
+}
+
+void MemoWordImpressionViewController::styleViews() {
+    const VLStylePalette palette = screenPalette(style());
+    setLabelTextColor(originView()->significanceLabel(), palette.subtleColor);
+    styleEtymologyTitle(originView()->significanceTitleLabel());
+    m_continueButton->setText(vl::Strings::text("title.next"));
+    m_continueButton->setTitleColor(palette.accentColor);
+    m_continueButton->resize(continueSize);
+    m_continueButton->applyStyle(false, palette.accentColor);
+    setLabelTextColor(m_romajiLabel, palette.accentColor);
+    setLabelTextColor(m_mainTextLabel, palette.textColor);
+    setLabelTextColor(m_subTextLabel, palette.subtleColor);
+    originView()->significanceTitleLabel()->setText(vl::Strings::text("title.etymology"));
+    m_speakerButton->setColors(palette.panelColor, palette.iconTintColor);
+}
+
+void MemoWordImpressionViewController::styleEtymologyTitle(QLabel* label) {
+    const VLStylePalette palette = screenPalette(style());
+    label->setFont(vl::systemFont(14, QFont::Medium));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QString("QLabel { color: %1; background: %2; border-radius: %3px; }")
+                             .arg(palette.accentTextColor.name(QColor::HexArgb),
+                                  palette.accentColor.name(QColor::HexArgb))
+                             .arg(titleRadius));
+}
+
+void MemoWordImpressionViewController::fillContent() {
+    const MemoWordImpressionContent content = MemoWordImpressionViewModel::fillContent(question());
+    const auto set = [](QLabel* label, const std::optional<QString>& text) {
+        if (text)
+            label->setText(*text);
+    };
+    set(m_romajiLabel, content.romaji);
+    set(m_mainTextLabel, content.mainText);
+    set(m_subTextLabel, content.subText);
+    set(originView()->significanceLabel(), content.significance);
+    if (content.originHidden)
+        originView()->hide();
+    if (!content.hasScene)
+        return;
+    setupCamera();
+    if (content.sceneName)
+        loadWordScene(*content.sceneName);
+}
+
+void MemoWordImpressionViewController::setupCamera() {
+    m_impressionScene->setupCamera();
+}
+
+void MemoWordImpressionViewController::loadWordScene(const QString& name) {
+    m_impressionScene->loadWordScene(name);
+}
+
+QSize MemoWordImpressionViewController::screenSize() const {
+    return window()->size();
+}
+
+void MemoWordImpressionViewController::updateSceneRatio() {
+    m_sceneRatio = ImpressionSceneRatio::afterTransition(screenSize(), padIdiom);
+}
+
+int MemoWordImpressionViewController::textHeight() const {
+    return m_romajiLabel->sizeHint().height() + 4 + m_mainTextLabel->sizeHint().height() +
+           m_subTextLabel->sizeHint().height();
+}
+
+void MemoWordImpressionViewController::viewDidLayoutSubviews() {
+    MemoQuestionViewController::viewDidLayoutSubviews();
+    if (!isViewLoaded())
+        return;
+    if (screenSize() != m_loadedScreenSize) {
+        m_loadedScreenSize = screenSize();
+        updateSceneRatio();
+    }
+    const int buttonTop = height() - continueBottomMargin - continueSize.height();
+    m_continueButton->setGeometry(QRect(QPoint((width() - continueSize.width()) / 2, buttonTop), continueSize));
+
+    const int originWidth = qMax(0, width() - 2 * originSideMargin);
+    const int origin = m_originView->isHidden()
+                           ? 0
+                           : originGap + qMin(largestOrigin, m_originView->heightForWidth(originWidth));
+    const int room = buttonTop - originAboveButton - contentTop;
+    const int wanted = int(qMin(double(sceneWidthOnPad), width() - 80.0) / m_sceneRatio);
+    const int sceneHeight = qMax(smallestScene, qMin(wanted, room - textGap - textHeight() - origin));
+    const int sceneWidth = int(sceneHeight * m_sceneRatio);
+    // The scene, the word and its note stand together in the middle.
+    const int top = contentTop + qMax(0, (room - sceneHeight - textGap - textHeight() - origin) / 2);
+    m_impressionScene->setGeometry((width() - sceneWidth) / 2, top, sceneWidth, sceneHeight);
+
+    const int textTop = top + sceneHeight + textGap;
+    layoutText(textTop);
+    const int originTop = textTop + textHeight() + originGap;
+    m_originView->setGeometry(originSideMargin, originTop, originWidth,
+                              qMax(0, buttonTop - originAboveButton - originTop));
+}
+
+void MemoWordImpressionViewController::layoutText(int top) {
+    const int column = qMax(0, width() - 80);
+    const int left = 40;
+    m_romajiLabel->setGeometry(left, top, column, m_romajiLabel->sizeHint().height());
+    top += m_romajiLabel->height() + 4;
+    const int mainWidth = fitLabelToWidth(m_mainTextLabel, mainTextSize, column - 2 * (IconButton::speakerSide + 10));
+    m_mainTextLabel->setGeometry((width() - mainWidth) / 2, top, mainWidth, m_mainTextLabel->sizeHint().height());
+    m_speakerButton->move(m_mainTextLabel->geometry().right() + 1 + 10,
+                          m_mainTextLabel->geometry().center().y() - IconButton::speakerSide / 2);
+    top += m_mainTextLabel->height();
+    m_subTextLabel->setGeometry(left, top, column, m_subTextLabel->sizeHint().height());
+}
+
+void MemoWordImpressionViewController::viewDidAppear(bool animated) {
+    MemoQuestionViewController::viewDidAppear(animated);
+    speak();
+}
+
+void MemoWordImpressionViewController::viewDidDisappear(bool animated) {
+    MemoQuestionViewController::viewDidDisappear(animated);
+    // Leaving the stack now would change it in the middle of its transition.
+    vl::Scheduler::main().async(this, [this] { leaveNavigationStack(); });
+}
+
+void MemoWordImpressionViewController::leaveNavigationStack() {
+    vl::NavigationController* stack = navigationController();
+    if (!stack || stack->topViewController() == this || isOnScreen())
+        return;
+    QList<vl::Screen*> screens = stack->viewControllers();
+    screens.removeAll(this);
+    stack->setViewControllers(screens, false);
+}
+
+void MemoWordImpressionViewController::playSpeaker() {
+    speak();
+}
+
+void MemoWordImpressionViewController::speak() {
+    PracticeSounds::playQuestion(question());
+}
+
+void MemoWordImpressionViewController::continueAction() {
+    if (isSinglePresetingMode()) {
+        dismiss(true);
+        return;
+    }
+    if (!impressionDelegate() || !question())
+        return;
+    m_continueButton->setEnabled(false);
+    reportImpressionFinished();
+}

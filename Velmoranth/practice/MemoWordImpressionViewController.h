@@ -1,0 +1,72 @@
+#pragma once
+
+#include "MemoQuestionViewController.h"
+
+class IconButton;
+class ImpressionSceneView;
+class QLabel;
+class SceneOriginView;
+class VLButton;
+
+// Presents a word that has a 3D model: the model in a view the learner can
+// turn, the word's writing and reading under it, and a panel explaining the
+// word. The pronunciation plays whenever the page appears; continue reports
+// to the session, or closes the page when it was opened on its own. Once
+// covered by the next screen, the page leaves its navigation stack, so a
+// session never keeps a 3D view it no longer shows.
+class MemoWordImpressionViewController : public MemoQuestionViewController {
+    Q_OBJECT
+public:
+    // A desktop window counts as a tablet, as everywhere in the program.
+    static constexpr bool padIdiom = true;
+    static constexpr int sceneWidthOnPad = 400;
+
+    explicit MemoWordImpressionViewController(vl::Clock& clock = vl::Clock::system(), QWidget* parent = nullptr);
+
+    // Whether `word` can be shown on this page: it has a scene, and the
+    // scene it names (if any) is among the program's resources.
+    static bool canShow(const KanaWord& word);
+
+    QLabel* romajiLabel() const { return m_romajiLabel; }
+    QLabel* mainTextLabel() const { return m_mainTextLabel; }
+    QLabel* subTextLabel() const { return m_subTextLabel; }
+    IconButton* speakerButton() const { return m_speakerButton; }
+    ImpressionSceneView* impressionScene() const { return m_impressionScene; }
+    VLButton* continueButton() const { return m_continueButton; }
+    SceneOriginView* originView();
+    // Width over height of the 3D view.
+    double sceneRatio() const { return m_sceneRatio; }
+
+    void playSpeaker();
+    void continueAction();
+    void fillContent();
+    void speak();
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void buildViews();
+    void styleViews();
+    void styleEtymologyTitle(QLabel* label);
+    void setupCamera();
+    void loadWordScene(const QString& name);
+    void updateSceneRatio();
+    QSize screenSize() const;
+    int textHeight() const;
+    void layoutText(int top);
+    void leaveNavigationStack();
+
+    ImpressionSceneView* m_impressionScene = nullptr;
+    SceneOriginView* m_originView = nullptr;
+    QLabel* m_romajiLabel = nullptr;
+    QLabel* m_mainTextLabel = nullptr;
+    QLabel* m_subTextLabel = nullptr;
+    IconButton* m_speakerButton = nullptr;
+    VLButton* m_continueButton = nullptr;
+    double m_sceneRatio = 1.0;
+    QSize m_loadedScreenSize;
+};

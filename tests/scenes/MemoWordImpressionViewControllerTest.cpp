@@ -1,0 +1,142 @@
+#include "IconButton.h"
+#include "ImpressionSceneView.h"
+#include "MemoImpressionViewDelegate.h"
+#include "MemoWordImpressionViewController.h"
+#include "SceneDisplay.h"
+#include "SceneOriginView.h"
+#include "Sound.h"
+#include "VLButton.h"
+
+#include <ImageView.h>
+#include <NavigationController.h>
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+KanaWord apple() {
+    KanaWord w;
+    w.id = 92;
+    w.kanji = QStringLiteral("林檎");
+    w.hiragana = QStringLiteral("りんご");
+    w.romaji = QStringLiteral("ringo");
+    w.meaning = w.meaningEN = w.meaningTC = QStringLiteral("apple");
+    w.significance = w.significanceEN = w.significanceTC = QStringLiteral("often written in kana");
+    w.hasScene = true;
+    w.sceneName = QStringLiteral("ringo");
+    return w;
+}
+
+Question impressionOf(const KanaWord& word) {
+    return Question(QStringLiteral("1"), std::nullopt, QuestionType::impression, {}, word, LangKind::hiragana,
+                    LangKind::katakana, QuestionCategory::word);
+}
+
+class CountingDelegate : public MemoImpressionViewDelegate {
+public:
+    void didFinishImpression(const Question&) override { ++reports; }
+    int reports = 0;
+};
+
+class MemoWordImpressionViewControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Sound::setPlayerKind([](const QUrl&) { return std::unique_ptr<Player>(); });
+    }
+
+    MemoWordImpressionViewController* makePage(const KanaWord& word) {
+        auto* page = new MemoWordImpressionViewController;
+        page->setStyle(VLStyle::green);
+        page->bgImageView()->setImage(VLStyle(VLStyle::green).palette().backgroundImage);
+        page->setQuestion(impressionOf(word));
+        page->resize(1000, 900);
+        return page;
+    }
+};
+
+TEST_F(MemoWordImpressionViewControllerTest, AWordWithKanjiShowsTheModelOverTheBackgroundAndExplainsTheWord) {
+    SKIP_WITHOUT_DISPLAY();
+    std::unique_ptr<MemoWordImpressionViewController> page(makePage(apple()));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->impressionScene()->isFitted(); }, 20000));
+    EXPECT_EQ(page->romajiLabel()->text(), "ringo");
+    EXPECT_EQ(page->mainTextLabel()->text(), "林檎");
+    EXPECT_EQ(page->subTextLabel()->text(), "りんご");
+    EXPECT_EQ(page->originView()->significanceLabel()->text(), "apple - often written in kana");
+    EXPECT_TRUE(page->originView()->isVisible());
+    ASSERT_TRUE(page->impressionScene()->wordNode());
+
+    const QObjectList children = page->children();
+    EXPECT_LT(children.indexOf(page->bgImageView()), children.indexOf(page->impressionScene()));
+    // A window wider than high counts as a tablet on its side.
+    EXPECT_DOUBLE_EQ(page->sceneRatio(), 10.0 / 7.0);
+    const QRect scene = page->impressionScene()->geometry();
+    EXPECT_NEAR(double(scene.width()) / scene.height(), 10.0 / 7.0, 0.02);
+    EXPECT_LE(scene.bottom(), page->mainTextLabel()->geometry().top());
+    EXPECT_LE(page->originView()->geometry().bottom(), page->continueButton()->geometry().top());
+}
+
+TEST_F(MemoWordImpressionViewControllerTest, ResizingMakesTheSceneSquareUnlessTheWindowLiesOnItsSide) {
+    SKIP_WITHOUT_DISPLAY();
+    std::unique_ptr<MemoWordImpressionViewController> page(makePage(apple()));
+    page->show();
+    QTest::qWait(0);
+    page->resize(800, 900);
+    EXPECT_DOUBLE_EQ(page->sceneRatio(), 1.0);
+    EXPECT_EQ(page->impressionScene()->width(), page->impressionScene()->height());
+    page->resize(1200, 900);
+    EXPECT_DOUBLE_EQ(page->sceneRatio(), 10.0 / 7.0);
+}
+
+TEST_F(MemoWordImpressionViewControllerTest, AWordWithoutANoteHidesThePanel) {
+    SKIP_WITHOUT_DISPLAY();
+    KanaWord plain = apple();
+    plain.significance.reset();
+    plain.significanceEN.reset();
+    plain.significanceTC.reset();
+    std::unique_ptr<MemoWordImpressionViewController> page(makePage(plain));
+    page->show();
+    EXPECT_TRUE(page->originView()->isHidden());
+}
+
+TEST_F(MemoWordImpressionViewControllerTest, ContinueReportsOnceInASessionAndOnlyClosesAlone) {
+    SKIP_WITHOUT_DISPLAY();
+    CountingDelegate delegate;
+    std::unique_ptr<MemoWordImpressionViewController> page(makePage(apple()));
+    page->setImpressionDelegate(&delegate);
+    page->show();
+    page->continueAction();
+    page->continueAction();
+    QTest::qWait(0);
+    EXPECT_EQ(delegate.reports, 1);
+    EXPECT_FALSE(page->continueButton()->isEnabled());
+
+    vl::Screen host;
+    host.resize(1000, 900);
+    host.show();
+    auto* alone = makePage(apple());
+    alone->setSinglePresetingMode(true);
+    alone->setImpressionDelegate(&delegate);
+    host.present(alone, false);
+    QPointer<MemoWordImpressionViewController> guard(alone);
+    alone->continueAction();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000));
+    EXPECT_EQ(delegate.reports, 1);
+}
+
+TEST_F(MemoWordImpressionViewControllerTest, ACoveredPageLeavesItsNavigationStack) {
+    SKIP_WITHOUT_DISPLAY();
+    vl::NavigationController stack(new vl::Screen);
+    stack.resize(1000, 900);
+    stack.show();
+    QPointer<MemoWordImpressionViewController> page(makePage(apple()));
+    stack.pushViewController(page, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->impressionScene()->isFitted(); }, 20000));
+    stack.pushViewController(new vl::Screen, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 5000));
+    EXPECT_EQ(stack.viewControllers().size(), 2);
+}
+
+}  // namespace
