@@ -1,0 +1,117 @@
+// Pictures of the scene impression page for a few words, as a session shows
+// them, and a sheet of every word's scene on its own:
+//   scene_screenshots <output folder>
+// Run it through tools/screenshots/scene_screens.sh (a virtual X server,
+// English texts, silent sound).
+
+#include "ImpressionSceneView.h"
+#include "KanaBrain.h"
+#include "MemoWordImpressionViewController.h"
+#include "Sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+constexpr QSize windowSize(1000, 900);
+constexpr int sheetColumns = 4;
+constexpr int sheetCell = 300;
+
+void settle(int milliseconds = 300) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void waitForFit(ImpressionSceneView* view) {
+    for (int tries = 0; tries < 100 && !view->isFitted(); ++tries)
+        settle(100);
+    if (!view->isFitted())
+        qFatal("the scene was never drawn");
+    settle();
+}
+
+void save(const QImage& image, const QString& path) {
+    if (!image.save(path))
+        qFatal("cannot write %s", qPrintable(path));
+    std::cout << "wrote " << path.toStdString() << '\n';
+}
+
+QList<KanaWord> wordsWithScenes() {
+    QList<int> ids;
+    for (int id = 1; id <= 400; ++id)
+        ids << id;
+    QList<KanaWord> result;
+    for (const KanaWord& word : KanaBrain::shared().fetchAllWords(ids))
+        if (word.hasScene)
+            result << word;
+    return result;
+}
+
+void page(const KanaWord& word, VLStyle style, const QString& path) {
+    MemoWordImpressionViewController screen;
+    screen.setStyle(style);
+    screen.bgImageView()->setImage(style.palette().backgroundImage);
+    screen.setMode(MemoMode::spell);
+    screen.setQuestion(Question(QStringLiteral("screenshot"), std::nullopt, QuestionType::impression, {}, word,
+                                LangKind::hiragana, LangKind::katakana, QuestionCategory::word));
+    screen.resize(windowSize);
+    screen.show();
+    waitForFit(screen.impressionScene());
+    save(screen.grab().toImage(), path);
+}
+
+void sheet(const QList<KanaWord>& words, const QString& path) {
+    const int rows = int(words.size() + sheetColumns - 1) / sheetColumns;
+    QWidget board;
+    board.setStyleSheet("background: #e9efe9");
+    board.resize(sheetColumns * sheetCell, rows * sheetCell);
+    QList<ImpressionSceneView*> views;
+    for (int i = 0; i < words.size(); ++i) {
+        auto* view = new ImpressionSceneView(vl::Console::standard(), vl::Clock::system(), &board);
+        view->setGeometry((i % sheetColumns) * sheetCell, (i / sheetColumns) * sheetCell, sheetCell, sheetCell);
+        view->setupCamera();
+        view->loadWordScene(*words[i].sceneName);
+        views << view;
+    }
+    board.show();
+    for (ImpressionSceneView* view : views)
+        waitForFit(view);
+    save(board.grab().toImage(), path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: scene_screenshots <output folder>\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::cerr << "cannot make " << out.path().toStdString() << '\n';
+        return 1;
+    }
+    Sound::setPlayerKind([](const QUrl&) { return std::unique_ptr<Player>(); });
+
+    const QList<KanaWord> words = wordsWithScenes();
+    const struct {
+        const char* romaji;
+        VLStyle style;
+    } shots[] = {{"ringo", VLStyle::green}, {"buta", VLStyle::red}, {"tokei", VLStyle::dark}};
+    for (const auto& shot : shots) {
+        for (const KanaWord& word : words)
+            if (word.romaji == QLatin1String(shot.romaji))
+                page(word, shot.style, out.filePath(QString("scene-%1.png").arg(shot.romaji)));
+    }
+    sheet(words, out.filePath("scenes-all.png"));
+    return 0;
+}
