@@ -13,6 +13,7 @@
 #include <MemoControlViewController.h>
 #include <MemoIntroViewController.h>
 #include <MemoSummeryViewController.h>
+#include <MemoWordImpressionViewController.h>
 #include <MemoWordImpressionWithoutSceneViewController.h>
 #include <Screen.h>
 #include <SummeryFooterView.h>
@@ -77,6 +78,8 @@ public:
             }
         } else if (auto* card = qobject_cast<MemoWordImpressionWithoutSceneViewController*>(screen)) {
             QTest::mouseClick(card->continueButton(), Qt::LeftButton);
+        } else if (auto* scene = qobject_cast<MemoWordImpressionViewController*>(screen)) {
+            QTest::mouseClick(scene->continueButton(), Qt::LeftButton);
         } else {
             return false;
         }
