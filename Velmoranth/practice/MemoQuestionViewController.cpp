@@ -49,6 +49,17 @@ bool MemoQuestionViewController::reportImpressionFinished(double delaySeconds) {
     return true;
 }
 
+void MemoQuestionViewController::continueImpression(QWidget* button) {
+    if (isSinglePresetingMode()) {
+        dismiss(true);
+        return;
+    }
+    if (!impressionDelegate() || !question())
+        return;
+    button->setEnabled(false);
+    reportImpressionFinished();
+}
+
 void MemoQuestionViewController::deliver(double delaySeconds, std::function<void()> report) {
     if (delaySeconds > 0.0)
         vl::Scheduler::main().after(delaySeconds, this, std::move(report));

@@ -51,6 +51,9 @@ protected:
     bool reportAnswer(AnswerStatus status, double responseTime, double delaySeconds);
     // Tells `impressionDelegate` that the page was read, with the same rule.
     bool reportImpressionFinished(double delaySeconds = 0.0);
+    // Continue on an impression page: a page shown on its own closes; in a
+    // session `button` stops taking clicks and the page reports, once.
+    void continueImpression(QWidget* button);
 
     vl::Clock& clock() const { return m_clock; }
 

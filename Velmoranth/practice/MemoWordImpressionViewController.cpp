@@ -29,7 +29,6 @@ constexpr int largestOrigin = 150;
 constexpr QSize continueSize(200, 50);
 constexpr int continueBottomMargin = 60;
 constexpr qreal mainTextSize = 56;
-constexpr int titleRadius = 14;
 
 }  // namespace
 
@@ -87,13 +86,7 @@ void MemoWordImpressionViewController::styleViews() {
 }
 
 void MemoWordImpressionViewController::styleEtymologyTitle(QLabel* label) {
-    const VLStylePalette palette = screenPalette(style());
-    label->setFont(vl::systemFont(14, QFont::Medium));
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QString("QLabel { color: %1; background: %2; border-radius: %3px; }")
-                             .arg(palette.accentTextColor.name(QColor::HexArgb),
-                                  palette.accentColor.name(QColor::HexArgb))
-                             .arg(titleRadius));
+    ::styleEtymologyTitle(label, screenPalette(style()));
 }
 
 void MemoWordImpressionViewController::fillContent() {
@@ -208,12 +201,5 @@ void MemoWordImpressionViewController::speak() {
 }
 
 void MemoWordImpressionViewController::continueAction() {
-    if (isSinglePresetingMode()) {
-        dismiss(true);
-        return;
-    }
-    if (!impressionDelegate() || !question())
-        return;
-    m_continueButton->setEnabled(false);
-    reportImpressionFinished();
+    continueImpression(m_continueButton);
 }

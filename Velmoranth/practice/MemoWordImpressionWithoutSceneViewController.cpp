@@ -101,13 +101,7 @@ void MemoWordImpressionWithoutSceneViewController::styleViews() {
 }
 
 void MemoWordImpressionWithoutSceneViewController::styleEtymologyTitle(QLabel* label) {
-    const VLStylePalette palette = screenPalette(style());
-    label->setFont(vl::systemFont(14, QFont::Medium));
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QString("QLabel { color: %1; background: %2; border-radius: %3px; padding: 0 14px; }")
-                             .arg(palette.accentTextColor.name(QColor::HexArgb),
-                                  palette.accentColor.name(QColor::HexArgb))
-                             .arg(titleHeight / 2));
+    ::styleEtymologyTitle(label, screenPalette(style()));
 }
 
 void MemoWordImpressionWithoutSceneViewController::fillContent() {
@@ -161,14 +155,7 @@ void MemoWordImpressionWithoutSceneViewController::speak() {
 }
 
 void MemoWordImpressionWithoutSceneViewController::continueAction() {
-    if (isSinglePresetingMode()) {
-        dismiss(true);
-        return;
-    }
-    if (!impressionDelegate() || !question())
-        return;
-    m_continueButton->setEnabled(false);
-    reportImpressionFinished();
+    continueImpression(m_continueButton);
 }
 
 void MemoWordImpressionWithoutSceneViewController::viewDidLayoutSubviews() {

@@ -41,7 +41,7 @@ void SceneOriginView::resizeEvent(QResizeEvent* event) {
 }
 
 void SceneOriginView::layoutLabels() {
-    const int titleWidth = qMax(titleSize.width(), m_significanceTitleLabel->sizeHint().width() + 24);
+    const int titleWidth = qMax(titleSize.width(), m_significanceTitleLabel->sizeHint().width());
     m_significanceTitleLabel->setGeometry((width() - titleWidth) / 2, 0, titleWidth, titleSize.height());
     // A long text shrinks, down to half its size, before it is clipped.
     const int room = height() - titleSize.height() - titleGap;

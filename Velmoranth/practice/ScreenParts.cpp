@@ -1,5 +1,7 @@
 #include "ScreenParts.h"
 
+#include "VLStylePalette.h"
+
 #include <SystemFont.h>
 
 #include <QFontMetricsF>
@@ -45,4 +47,14 @@ int fitLabelToWidth(QLabel* label, qreal size, int maximumWidth) {
 void placeCentered(QWidget* widget, int centerX, int top) {
     const QSize size = widget->sizeHint();
     widget->setGeometry(centerX - size.width() / 2, top, size.width(), size.height());
+}
+
+void styleEtymologyTitle(QLabel* label, const VLStylePalette& palette) {
+    constexpr int height = 28;
+    label->setFont(vl::systemFont(14, QFont::Medium));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QString("QLabel { color: %1; background: %2; border-radius: %3px; padding: 0 14px; }")
+                             .arg(palette.accentTextColor.name(QColor::HexArgb),
+                                  palette.accentColor.name(QColor::HexArgb))
+                             .arg(height / 2));
 }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+struct VLStylePalette;
+
 class QLabel;
 class QWidget;
 
@@ -18,6 +20,9 @@ void setLabelTextColor(QLabel* label, const QColor& color);
 // Gives `label` the medium system font of `size`, shrunk so that its text
 // fits `maximumWidth`; returns the width the label takes.
 int fitLabelToWidth(QLabel* label, qreal size, int maximumWidth);
+
+// The small rounded title over an etymology text, in the theme's accent.
+void styleEtymologyTitle(QLabel* label, const VLStylePalette& palette);
 
 // Sizes `widget` to its preferred size, centred on `centerX`, at `top`.
 void placeCentered(QWidget* widget, int centerX, int top);
