@@ -5,12 +5,25 @@
 #include <Resources.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQuick3DObject>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Warnings the scene files raise while they load and run (bindings, types).
+QStringList& sceneWarnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+void keepSceneWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(".qml"))
+        sceneWarnings() << message;
+}
 
 QStringList authoredScenes() {
     const QFileInfo base(vl::Resources::path(ImpressionSceneView::baseSceneName, "scn"));
@@ -55,6 +68,8 @@ TEST(ImpressionSceneViewScenesTest, EveryAuthoredSceneDrawsFittedWithoutAnError)
     SKIP_WITHOUT_DISPLAY();
     const QStringList scenes = authoredScenes();
     EXPECT_GE(scenes.size(), 10);
+    sceneWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepSceneWarnings);
     for (const QString& scene : scenes) {
         SCOPED_TRACE(scene.toStdString());
         RecordingConsole console;
@@ -73,6 +88,8 @@ TEST(ImpressionSceneViewScenesTest, EveryAuthoredSceneDrawsFittedWithoutAnError)
         EXPECT_LT(covered, 0.8);
         EXPECT_TRUE(console.printed.isEmpty()) << console.printed.join('\n').toStdString();
     }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(sceneWarnings().isEmpty()) << sceneWarnings().join('\n').toStdString();
 }
 
 TEST_F(ImpressionSceneViewTest, TheCameraEndsAtItsDistanceFromTheModelLookingAtIt) {
@@ -111,6 +128,31 @@ TEST_F(ImpressionSceneViewTest, AMissingSceneIsReportedAndTheBaseSceneShowsAlone
     EXPECT_TRUE(console.printed.first().contains("no-such-scene"));
     EXPECT_FALSE(view.wordNode());
     EXPECT_TRUE(view.topLevelNode("placeholder"));
+}
+
+TEST(ImpressionSceneViewBrokenTest, ABrokenSceneFileIsReportedAndTheBaseSceneShowsAlone) {
+    QTemporaryDir resources;
+    ASSERT_TRUE(QDir(resources.path()).mkpath("art.scnassets"));
+    const QString folder = resources.filePath("art.scnassets/");
+    ASSERT_TRUE(QFile::copy(vl::Resources::path(ImpressionSceneView::baseSceneName, "scn"), folder + "lightroom.qml"));
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(folder + name + ".qml");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("unfinished", "import QtQuick3D\nNode {\n");
+    write("flat", "import QtQuick\nItem {}\n");
+    const QByteArray previous = qgetenv("VELMORANTH_RESOURCES");
+    qputenv("VELMORANTH_RESOURCES", resources.path().toUtf8());
+    for (const QString& name : {QString("unfinished"), QString("flat")}) {
+        RecordingConsole console;
+        ImpressionSceneView view(console);
+        EXPECT_FALSE(view.loadWordScene(name)) << name.toStdString();
+        ASSERT_EQ(console.printed.size(), 1) << name.toStdString();
+        EXPECT_TRUE(console.printed.first().contains(name));
+        EXPECT_FALSE(view.wordNode());
+    }
+    qputenv("VELMORANTH_RESOURCES", previous);
 }
 
 TEST_F(ImpressionSceneViewTest, DraggingTurnsTheCameraOnlyOnceItIsSetUp) {
