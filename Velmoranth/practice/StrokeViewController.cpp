@@ -8,6 +8,7 @@
 #include "Hud.h"
 #include "ImageButton.h"
 #include "ImageView.h"
+#include "KanaHandwritingChecker.h"
 #include "NavigationItem.h"
 #include "SVGView.h"
 #include "SegmentedControl.h"
@@ -45,7 +46,7 @@ vl::ImageButton* makeArrowButton(const QString& image, QWidget* parent) {
 const QColor StrokeViewController::green(40, 170, 75);
 
 StrokeViewController::StrokeViewController(KanaBrain& brain, vl::Console& console, QWidget* parent)
-    : vl::Screen(parent), m_model(brain.kanaUIDataByType()), m_console(console) {
+    : vl::Screen(parent), m_model(brain.kanaUIDataByType()), m_console(console), m_checker(&KanaHandwritingChecker::shared()) {
     connect(&m_model, &StrokeViewModel::currentKanaChanged, this, &StrokeViewController::showCurrentKana);
     connect(&m_model, &StrokeViewModel::currentKanaTypeChanged, this, &StrokeViewController::showCurrentKanaType);
 }
@@ -225,11 +226,14 @@ void StrokeViewController::eraseDraw() {
 }
 
 void StrokeViewController::checkDraw() {
-    if (!m_checker || !currentKana())
+    // A blank canvas would still get a verdict, however unlike anything it is.
+    if (!m_checker || !currentKana() || drawView()->shapes().isEmpty())
         return;
     QImage white(drawView()->size(), QImage::Format_ARGB32_Premultiplied);
     white.fill(Qt::white);
-    const QImage drawing = drawView()->renderOver(white, 0);
+    // The model learnt dark strokes on white: the green strokes of the dark
+    // appearance would reach it as faint grey ones.
+    const QImage drawing = drawView()->renderOver(white, 0, false);
     if (drawing.isNull())
         return;
     m_checker->classify(drawing, this,

@@ -40,7 +40,8 @@ public:
     const std::optional<KanaData>& currentKana() const { return m_model.currentKana(); }
     void setCurrentKana(const std::optional<KanaData>& kana) { m_model.setCurrentKana(kana); }
 
-    // The image analysis the check asks; without one the check does nothing.
+    // The image analysis the check asks (the shared kana classifier unless
+    // another is set); without one the check does nothing.
     void setHandwritingChecker(HandwritingChecker* checker) { m_checker = checker; }
 
     vl::SegmentedControl* segmentedControl();
@@ -84,7 +85,7 @@ private:
 
     StrokeViewModel m_model;
     vl::Console& m_console;
-    HandwritingChecker* m_checker = nullptr;
+    HandwritingChecker* m_checker;
     vl::PenTool m_penTool;
     vl::SegmentedControl* m_segmentedControl = nullptr;
     vl::ImageButton* m_backButton = nullptr;

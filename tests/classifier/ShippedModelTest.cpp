@@ -1,112 +1,98 @@
+#include "KanaBrain.h"
+#include "KanaClassifier.h"
+#include "KanaHandwritingChecker.h"
+#include "Resources.h"
+#include "StrokeViewModel.h"
+
 #include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QImage>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <opencv2/dnn.hpp>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
-// The committed classifier as the program ships it: it loads with OpenCV's DNN
-// module, keeps the interface its description promises, and still recognises
-// held-out drawings made as the canvas renders them (dark strokes on white).
+#include <iostream>
+#include <numeric>
+
+// The committed classifier as the program runs it: it loads, keeps the
+// interface the check relies on, and still recognises held-out drawings made
+// as the canvas renders them (dark strokes on white).
 
 namespace {
 
-const QString sourceDir = QStringLiteral(VELMORANTH_SOURCE_DIR);
-const QString resourcesDir = sourceDir + "/Velmoranth/resources/";
-const QString fixturesDir = sourceDir + "/tests/fixtures/classifier/";
-
-QStringList readLabels() {
-    QFile file(resourcesDir + "KanaClassifier.labels.txt");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
-QJsonObject readDescription() {
-    QFile file(resourcesDir + "KanaClassifier.json");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
+const QString fixturesDir = QStringLiteral(VELMORANTH_SOURCE_DIR) + "/tests/fixtures/classifier/";
 
 class ShippedModel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        net = new cv::dnn::Net(cv::dnn::readNetFromONNX((resourcesDir + "KanaClassifier.onnx").toStdString()));
+        QString error;
+        classifier = KanaClassifier::create(&error).release();
+        loadError = error;
     }
     static void TearDownTestSuite() {
-        delete net;
-        net = nullptr;
+        delete classifier;
+        classifier = nullptr;
     }
+    void SetUp() override { ASSERT_NE(classifier, nullptr) << loadError.toStdString(); }
 
-    void SetUp() override {
-        labels = readLabels();
-        const QJsonObject description = readDescription();
-        input = description["input"].toObject();
-        output = description["output"].toObject();
-        side = input["shape"].toArray().at(3).toInt();
-        ASSERT_GT(side, 0);
-        ASSERT_FALSE(labels.isEmpty());
-    }
+    static QImage fixture(const QString& file) { return QImage(fixturesDir + file); }
 
-    // Inverted, scaled to fit with its proportions kept, centred on black.
-    cv::Mat toInput(const cv::Mat& canvas) const {
-        cv::Mat inverted = 255 - canvas;
-        const double factor = std::min(double(side) / canvas.cols, double(side) / canvas.rows);
-        const cv::Size size(std::max(1, int(std::lround(canvas.cols * factor))),
-                            std::max(1, int(std::lround(canvas.rows * factor))));
-        cv::Mat small;
-        cv::resize(inverted, small, size, 0, 0, cv::INTER_AREA);
-        cv::Mat square = cv::Mat::zeros(side, side, CV_8UC1);
-        small.copyTo(square(cv::Rect((side - size.width) / 2, (side - size.height) / 2, size.width, size.height)));
-        cv::Mat scaled;
-        square.convertTo(scaled, CV_32F, 1.0 / 255.0);
-        return cv::dnn::blobFromImage(scaled);
-    }
-
-    cv::Mat probabilities(const cv::Mat& canvas) const {
-        net->setInput(toInput(canvas), input["name"].toString().toStdString());
-        return net->forward(output["name"].toString().toStdString()).reshape(1, 1);
-    }
-
-    static inline cv::dnn::Net* net = nullptr;
-    QStringList labels;
-    QJsonObject input;
-    QJsonObject output;
-    int side = 0;
+    static inline KanaClassifier* classifier = nullptr;
+    static inline QString loadError;
 };
 
-TEST_F(ShippedModel, KeepsTheDescribedInterface) {
-    EXPECT_EQ(input["name"].toString(), "image");
-    EXPECT_EQ(output["name"].toString(), "classLabelProbs");
+TEST_F(ShippedModel, KeepsTheInterfaceTheCheckReliesOn) {
+    const QStringList& labels = classifier->model().labels();
     EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << "labels are distinct";
 
-    const cv::Mat blank(300, 300, CV_8UC1, cv::Scalar(255));
-    const cv::Mat probs = probabilities(blank);
-    ASSERT_EQ(probs.cols, labels.size());
-    EXPECT_NEAR(cv::sum(probs)[0], 1.0, 1e-4) << "the model gives probabilities, not scores";
+    QImage blank(classifier->model().inputSide(), classifier->model().inputSide(), QImage::Format_Grayscale8);
+    blank.fill(0);
+    QString error;
+    const auto output = classifier->prediction({blank}, &error);
+    ASSERT_TRUE(output) << error.toStdString();
+    EXPECT_EQ(output->classLabelProbs().size(), labels.size());
+    const double sum = std::accumulate(output->classLabelProbs().begin(), output->classLabelProbs().end(), 0.0);
+    EXPECT_NEAR(sum, 1.0, 1e-4) << "the model gives probabilities, not scores";
+    EXPECT_EQ(output->featureNames(), (QSet<QString>{"classLabelProbs", "classLabel"}));
+    EXPECT_EQ(KanaClassifierInput{blank}.featureNames(), QSet<QString>{"image"});
+    EXPECT_FALSE(KanaClassifierInput{blank}.featureValue("picture"));
+}
+
+TEST_F(ShippedModel, LabelsAreTheRomajiOfEveryKanaTheWritingScreenShows) {
+    KanaBrain brain(vl::Resources::path("kana_official", "db"));
+    QStringList romaji;
+    for (const KanaData& kana : StrokeViewModel::reachableKanas(brain.kanaUIDataByType())) {
+        if (!kana.romaji.isEmpty() && !romaji.contains(kana.romaji))
+            romaji << kana.romaji;
+    }
+    ASSERT_FALSE(romaji.isEmpty());
+    const QStringList& labels = classifier->model().labels();
+    EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()), QSet<QString>(romaji.begin(), romaji.end()));
+}
+
+TEST_F(ShippedModel, ObservationsComeMostLikelyFirst) {
+    QString error;
+    const auto observations = KanaHandwritingChecker::observations(*classifier, fixture("a-1.png"), &error);
+    ASSERT_TRUE(observations) << error.toStdString();
+    ASSERT_EQ(observations->size(), classifier->model().labels().size());
+    EXPECT_EQ(observations->first().identifier, "a");
+    EXPECT_TRUE(std::is_sorted(observations->begin(), observations->end(),
+                               [](const auto& a, const auto& b) { return a.confidence > b.confidence; }));
 }
 
 TEST_F(ShippedModel, RecognisesHeldOutDrawings) {
     const QStringList files = QDir(fixturesDir).entryList({"*.png"}, QDir::Files, QDir::Name);
-    ASSERT_GE(files.size(), labels.size()) << "a few drawings per label";
+    ASSERT_GE(files.size(), classifier->model().labels().size()) << "a few drawings per label";
     int right = 0;
     for (const QString& file : files) {
         const QString label = file.left(file.lastIndexOf('-'));
-        ASSERT_TRUE(labels.contains(label)) << file.toStdString();
-        const cv::Mat canvas = cv::imread((fixturesDir + file).toStdString(), cv::IMREAD_GRAYSCALE);
-        ASSERT_FALSE(canvas.empty()) << file.toStdString();
-        cv::Point best;
-        cv::minMaxLoc(probabilities(canvas), nullptr, nullptr, nullptr, &best);
-        if (labels.at(best.x) == label)
+        ASSERT_TRUE(classifier->model().labels().contains(label)) << file.toStdString();
+        QString error;
+        const auto observations = KanaHandwritingChecker::observations(*classifier, fixture(file), &error);
+        ASSERT_TRUE(observations) << file.toStdString() << ": " << error.toStdString();
+        if (observations->first().identifier == label)
             ++right;
         else
-            std::cout << file.toStdString() << " read as " << labels.at(best.x).toStdString() << '\n';
+            std::cout << file.toStdString() << " read as " << observations->first().identifier.toStdString() << '\n';
     }
     EXPECT_GE(double(right) / files.size(), 0.95) << right << " of " << files.size();
 }

@@ -1,12 +1,15 @@
+#include "Appearance.h"
 #include "DrawingCanvas.h"
 #include "FixtureDatabase.h"
 #include "HandwritingVerdict.h"
 #include "Hud.h"
 #include "ImageButton.h"
 #include "ImageView.h"
+#include "KanaHandwritingChecker.h"
 #include "ManualScheduler.h"
 #include "NavigationController.h"
 #include "NavigationItem.h"
+#include "PenStrokes.h"
 #include "QtPrinters.h"
 #include "RecordingConsole.h"
 #include "SVGView.h"
@@ -200,15 +203,68 @@ TEST_F(StrokeViewControllerTest, TheCheckSaysNothingForAnUnknownLabelOrAClosedSc
     FakeChecker checker;
     screen->setHandwritingChecker(&checker);
     screen->setCurrentKana(kana(1));
+    scribble();
 
     screen->checkDraw();
     checker.answer({{"i", 0.99f}});
     EXPECT_EQ(vl::Hud::visibleText(), "");
 
     screen->checkDraw();
+    ASSERT_EQ(checker.drawings.size(), 2);
     delete screen;
     checker.answer({{"a", 0.99f}});
     EXPECT_EQ(vl::Hud::visibleText(), "");
+}
+
+TEST_F(StrokeViewControllerTest, AnEmptyCanvasGetsNoVerdict) {
+    FakeChecker checker;
+    screen->setHandwritingChecker(&checker);
+    screen->setCurrentKana(kana(1));
+    screen->checkDraw();
+    scribble();
+    screen->eraseDraw();
+    screen->checkDraw();
+    EXPECT_TRUE(checker.drawings.isEmpty());
+}
+
+TEST_F(StrokeViewControllerTest, TheCheckSeesTheSameDrawingInEitherAppearance) {
+    FakeChecker checker;
+    screen->setHandwritingChecker(&checker);
+    screen->setCurrentKana(kana(1));
+    scribble();
+    screen->checkDraw();
+    vl::Appearance::setDarkForTesting(true);
+    screen->checkDraw();
+    vl::Appearance::setDarkForTesting(std::nullopt);
+
+    ASSERT_EQ(checker.drawings.size(), 2);
+    EXPECT_EQ(checker.drawings[1], checker.drawings[0]) << "green strokes in the dark are judged like black ones";
+    EXPECT_EQ(checker.drawings[0].pixelColor(75, 85), QColor(Qt::black)) << "on the stroke";
+}
+
+// The shipped classifier behind the screen, with the pen dragged along a
+// kana's strokes as a learner would write them.
+TEST_F(StrokeViewControllerTest, AWrittenKanaPassesAndAnotherKanaDoesNot) {
+    KanaHandwritingChecker checker(console);
+    screen->setHandwritingChecker(&checker);
+    struct Case {
+        int shown;
+        const char* written;
+        QStringList verdicts;
+    };
+    for (const Case& c : {Case{1, "あ", {"优秀", "普通"}}, Case{1, "い", {"不像"}}, Case{2, "い", {"优秀", "普通"}},
+                          Case{1, "ア", {"优秀", "普通"}}}) {
+        screen->setCurrentKana(kana(c.shown));
+        const QList<QPainterPath> strokes = PenStrokes::of(svgName(QString::fromUtf8(c.written)));
+        ASSERT_FALSE(strokes.isEmpty()) << c.written;
+        PenStrokes::write(strokes, screen->drawView());
+        screen->checkDraw();
+        scheduler.runPending();
+        EXPECT_TRUE(c.verdicts.contains(vl::Hud::visibleText()))
+            << c.written << " on " << kana(c.shown).romaji.toStdString() << ": "
+            << vl::Hud::visibleText().toStdString() << " " << console.printed.join(" / ").toStdString();
+        scheduler.advance(2.0);
+    }
 }
 
 TEST_F(StrokeViewControllerTest, TheCloseButtonDismissesAndReleasesTheScreenWithItsViews) {

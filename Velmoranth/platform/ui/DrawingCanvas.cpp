@@ -27,6 +27,10 @@ void DrawingCanvas::removeShape(const DrawingShape& shape) {
 }
 
 QImage DrawingCanvas::renderOver(const QImage& image, qreal scale) const {
+    return renderOver(image, scale, Appearance::isDark());
+}
+
+QImage DrawingCanvas::renderOver(const QImage& image, qreal scale, bool darkAppearance) const {
     if (image.isNull())
         return {};
     const qreal pixelsPerPoint = scale > 0 ? scale : devicePixelRatioF();
@@ -37,9 +41,8 @@ QImage DrawingCanvas::renderOver(const QImage& image, qreal scale) const {
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawImage(QRectF(QPointF(), points), image);
-    const bool dark = Appearance::isDark();
     for (const DrawingShape& shape : m_shapes)
-        shape.paint(painter, dark);
+        shape.paint(painter, darkAppearance);
     return result;
 }
 

@@ -32,8 +32,10 @@ public:
 
     // `image` with the drawing on top, in canvas coordinates from the image's
     // origin, at `scale` pixels per point (0: the screen's own). None for a
-    // null image.
+    // null image. The strokes take the colours of the current appearance,
+    // or of the one asked for.
     QImage renderOver(const QImage& image, qreal scale) const;
+    QImage renderOver(const QImage& image, qreal scale, bool darkAppearance) const;
 
 signals:
     void drawingChanged();
