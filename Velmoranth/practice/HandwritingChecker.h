@@ -16,6 +16,9 @@ public:
 
     virtual ~HandwritingChecker() = default;
 
+    // Gets ready for a first check that may come soon, without waiting.
+    virtual void prepare() {}
+
     // Judges `drawing` (the canvas rendered over white) and hands every label
     // the classifier knows to `completion`, unless `receiver` is gone by then;
     // a failure is reported by the checker and gives no answer at all.

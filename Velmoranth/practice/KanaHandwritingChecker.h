@@ -3,8 +3,14 @@
 #include "HandwritingChecker.h"
 #include "KanaClassifier.h"
 
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QThread>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,16 +19,23 @@ class Console;
 }
 
 // The handwriting check's image analysis with the shipped kana classifier.
-// The model is loaded on the first check and kept; a check itself takes a
-// few milliseconds, so it runs where it is asked and answers through the
-// main scheduler.
-class KanaHandwritingChecker : public HandwritingChecker {
+// Reading the model takes longer than a frame, so it is read once, off the
+// main thread, as soon as a screen asks to prepare; a check itself takes a
+// few milliseconds and runs where it is asked, answering through the main
+// scheduler. Checks asked while the model is still being read wait for it.
+class KanaHandwritingChecker : public QObject, public HandwritingChecker {
 public:
-    explicit KanaHandwritingChecker(vl::Console& console);
+    // Runs `work` away from the main thread, then `done` on it.
+    using Background = std::function<void(std::function<void()> work, std::function<void()> done)>;
 
-    // The one the program's screens share, so the model loads once.
+    // Without `background`, the model is read on a thread of its own.
+    explicit KanaHandwritingChecker(vl::Console& console, Background background = {});
+    ~KanaHandwritingChecker() override;
+
+    // The one the program's screens share, so the model is read once.
     static KanaHandwritingChecker& shared();
 
+    void prepare() override;
     void classify(const QImage& drawing, const QObject* receiver, Completion completion) override;
 
     // The labels for a drawing rendered over white: inverted into light
@@ -31,9 +44,22 @@ public:
                                                                         const QImage& drawing, QString* error);
 
 private:
-    KanaClassifier* classifier();
+    struct Loaded;
+    struct Request {
+        QImage drawing;
+        QPointer<const QObject> receiver;
+        Completion completion;
+    };
+
+    void finishLoading(Loaded& loaded);
+    void answer(const QImage& drawing, const QObject* receiver, Completion completion);
+    void onWorkerThread(std::function<void()> work, std::function<void()> done);
 
     vl::Console& m_console;
+    Background m_background;
+    bool m_loading = false;
     std::unique_ptr<KanaClassifier> m_classifier;
     std::optional<QString> m_loadError;
+    QList<Request> m_waiting;
+    QPointer<QThread> m_thread;
 };

@@ -157,6 +157,9 @@ void StrokeViewController::viewDidLoad() {
     navigationItem().setTitleView(segmentedControl());
     segmentedControl()->setSelectedSegmentIndex(m_model.segmentIndex());
     layoutParts();
+    // The classifier takes longer than a frame to read: start now, not at the first check.
+    if (m_checker)
+        m_checker->prepare();
 }
 
 void StrokeViewController::segmentedControlValueChanged() {

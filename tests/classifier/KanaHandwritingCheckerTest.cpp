@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The check's image analysis: the shipped model loads once, answers on the
-// main scheduler only while the asker lives, and a broken model is reported
-// without an answer.
+// The check's image analysis: the shipped model is read once, away from the
+// main thread; checks wait for it, answers come on the main scheduler only
+// while the asker lives, and a broken model is reported without an answer.
 
 namespace {
 
@@ -31,7 +31,19 @@ protected:
     vl::ManualScheduler scheduler;
     vl::ScopedScheduler scope;
     RecordingConsole console;
-    KanaHandwritingChecker checker{console};
+    // The model is read when asked, on the test's thread, unless a test holds it back.
+    KanaHandwritingChecker checker{console, [this](std::function<void()> work, std::function<void()> done) {
+                                       if (holdLoading) {
+                                           heldWork = std::move(work);
+                                           heldDone = std::move(done);
+                                           return;
+                                       }
+                                       work();
+                                       done();
+                                   }};
+    bool holdLoading = false;
+    std::function<void()> heldWork;
+    std::function<void()> heldDone;
     QList<QList<ClassificationObservation>> answers;
 };
 
@@ -49,6 +61,32 @@ TEST_F(KanaHandwritingCheckerTest, AnswersLaterOnTheMainSchedulerWhileTheAskerLi
     delete gone;
     scheduler.runPending();
     EXPECT_EQ(answers.size(), 1);
+}
+
+TEST_F(KanaHandwritingCheckerTest, ChecksAskedWhileTheModelIsReadWaitForIt) {
+    holdLoading = true;
+    QObject asker;
+    auto* gone = new QObject;
+    checker.prepare();
+    classify(QImage(fixturesDir + "ka-1.png"), &asker);
+    classify(QImage(fixturesDir + "ka-1.png"), gone);
+    checker.prepare();
+    delete gone;
+    scheduler.runPending();
+    EXPECT_TRUE(answers.isEmpty());
+    ASSERT_TRUE(heldWork && heldDone) << "the model is being read";
+
+    heldWork();
+    heldDone();
+    scheduler.runPending();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].first().identifier, "ka");
+
+    heldWork = nullptr;
+    classify(QImage(fixturesDir + "ka-1.png"), &asker);
+    EXPECT_FALSE(heldWork) << "read once";
+    scheduler.runPending();
+    EXPECT_EQ(answers.size(), 2);
 }
 
 TEST_F(KanaHandwritingCheckerTest, ABrokenModelIsReportedAndGivesNoAnswer) {

@@ -245,7 +245,10 @@ TEST_F(StrokeViewControllerTest, TheCheckSeesTheSameDrawingInEitherAppearance) {
 // The shipped classifier behind the screen, with the pen dragged along a
 // kana's strokes as a learner would write them.
 TEST_F(StrokeViewControllerTest, AWrittenKanaPassesAndAnotherKanaDoesNot) {
-    KanaHandwritingChecker checker(console);
+    KanaHandwritingChecker checker(console, [](std::function<void()> work, std::function<void()> done) {
+        work();
+        done();
+    });
     screen->setHandwritingChecker(&checker);
     struct Case {
         int shown;
