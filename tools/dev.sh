@@ -63,6 +63,8 @@ case "${1:-}" in
   run)
     install_missing "${packages[@]}"
     configure_and_build
+    # The web engine's sandbox refuses to start for root; as another user it stays on.
+    if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
     exec "$build/bin/Velmoranth"
     ;;
   test)

@@ -142,7 +142,6 @@ void StrokeViewController::viewDidLoad() {
     navigationItem().setLeftBarButtonItem(m_closeButton);
     setTitle(vl::Strings::text("title.writing_practice"));
     setAutoFillBackground(true);
-    applyAppearance();
 
     svgGridImageView();
     romajiLabel();
@@ -151,6 +150,7 @@ void StrokeViewController::viewDidLoad() {
     connect(eraseButton(), &QAbstractButton::clicked, this, &StrokeViewController::eraseDraw);
     connect(backButton(), &QAbstractButton::clicked, this, &StrokeViewController::backKana);
     connect(nextButton(), &QAbstractButton::clicked, this, &StrokeViewController::nextKana);
+    applyAppearance();
 
     connect(segmentedControl(), &vl::SegmentedControl::valueChanged, this,
             &StrokeViewController::segmentedControlValueChanged);
@@ -273,10 +273,15 @@ void StrokeViewController::changeEvent(QEvent* event) {
 }
 
 void StrokeViewController::applyAppearance() {
+    const bool dark = vl::Appearance::isDark();
     // The system's tertiary background: white, or a dark grey in the dark.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vl::Appearance::isDark() ? QColor(44, 44, 46) : QColor(Qt::white));
+    palette.setColor(QPalette::Window, dark ? QColor(44, 44, 46) : QColor(Qt::white));
     setPalette(palette);
+    // Black arrows would all but vanish on the dark grey.
+    const QColor arrows = dark ? QColor(Qt::white) : QColor(Qt::black);
+    backButton()->setTintColor(arrows);
+    nextButton()->setTintColor(arrows);
 }
 
 void StrokeViewController::layoutParts() {

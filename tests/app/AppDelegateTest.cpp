@@ -2,10 +2,11 @@
 #include "AppDelegate.h"
 #include "FakeAppPlatform.h"
 #include "JournalConsole.h"
+#include "ManualScheduler.h"
+#include "ScopedScheduler.h"
 #include "SettingsFixture.h"
 #include "UserDefaults.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +27,8 @@ const QStringList launchSteps{
 class AppDelegateTest : public ::testing::Test {
 protected:
     SettingsFixture settings;
+    vl::ManualScheduler scheduler;
+    vl::ScopedScheduler scope{scheduler};
     FakeAppPlatform platform;
     JournalConsole console{&platform.journal};
     AppDelegate delegate{platform, console};
@@ -48,8 +51,9 @@ TEST_F(AppDelegateTest, GrantedPermissionSubscribesThenRegistersOnTheMainQueue) 
     platform.notifications.answer(true, std::nullopt);
     EXPECT_EQ(platform.journal, (QStringList{"print: Notifications permission granted.", "cloud: save Notification"}));
 
-    QCoreApplication::processEvents();
+    scheduler.runPending();
     EXPECT_EQ(platform.journal.last(), "notifications: register remote");
+    EXPECT_EQ(platform.journal.size(), 3);
 }
 
 TEST_F(AppDelegateTest, DeniedPermissionOnlySaysSo) {
@@ -57,7 +61,7 @@ TEST_F(AppDelegateTest, DeniedPermissionOnlySaysSo) {
     platform.journal.clear();
 
     platform.notifications.answer(false, QString("ignored"));
-    QCoreApplication::processEvents();
+    scheduler.runPending();
     EXPECT_EQ(platform.journal, QStringList{"print: Notifications permission denied."});
     EXPECT_EQ(lessonNotificationID(), std::nullopt);
 }

@@ -2,6 +2,7 @@
 #include "ManualScheduler.h"
 #include "SVGView.h"
 #include "ScopedScheduler.h"
+#include "svgName.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +74,49 @@ TEST_F(SVGViewTest, TheViewIsTransparentAndTakesNoInput) {
     EXPECT_FALSE(view->webView()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
     EXPECT_EQ(view->webView()->geometry(), view->rect());
 }
+
+// The page's answer to `script`, waited for.
+QVariant answer(SVGView& view, const QString& script) {
+    bool answered = false;
+    QVariant result;
+    view.executor()->evaluate(script, [&](const QVariant& value) {
+        answered = true;
+        result = value;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, loadTimeoutMs));
+    return result;
+}
+
+struct ShippedCase {
+    const char* text;
+    int strokes;
+};
+
+void PrintTo(const ShippedCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
+class ShippedDrawingTest : public SVGViewTest, public ::testing::WithParamInterface<ShippedCase> {};
+
+// The engine itself runs one animation per stroke of a shipped drawing, and
+// the page's play state holds every one of them.
+TEST_P(ShippedDrawingTest, AnimatesEveryStrokeUnderThePagesPlayState) {
+    auto loader = SVGLoader::load(svgName(QString::fromUtf8(GetParam().text)) + "_anim", AnimationOwner::css,
+                                  SVGLoader::Style::defaultStyle().rawCSS);
+    ASSERT_NE(loader, nullptr);
+    auto view = loadedView(loader->svg());
+    const QString states = "document.getAnimations().map(function(a){return a.playState}).join(' ')";
+
+    EXPECT_EQ(answer(*view, states).toString(), QStringList(GetParam().strokes, "running").join(' '));
+    view->pause();
+    EXPECT_EQ(answer(*view, states).toString(), QStringList(GetParam().strokes, "paused").join(' '));
+    view->play();
+    EXPECT_EQ(answer(*view, states).toString(), QStringList(GetParam().strokes, "running").join(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kana, ShippedDrawingTest,
+                         ::testing::Values(ShippedCase{"あ", 3}, ShippedCase{"ぽ", 5}, ShippedCase{"ヅ", 5}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(JavaScriptExecutorTest, AScriptQueuedForAReleasedViewNeverAnswers) {
     vl::ManualScheduler scheduler;

@@ -172,6 +172,20 @@ TEST_F(StrokeViewControllerTest, AKanaWithoutADrawingLeavesTheGridEmptyAndSaysSo
     EXPECT_EQ(console.logged, QStringList{"Image not found. " + svgName(QString::fromUtf8("ゟ")) + "_anim"});
 }
 
+TEST_F(StrokeViewControllerTest, TheArrowsStayVisibleWhenTheAppearanceTurnsDark) {
+    screen->setCurrentKana(kana(1));
+    EXPECT_EQ(screen->backButton()->tintColor(), QColor(Qt::black));
+
+    vl::Appearance::setDarkForTesting(true);
+    QEvent change(QEvent::PaletteChange);
+    QCoreApplication::sendEvent(screen, &change);
+    vl::Appearance::setDarkForTesting(std::nullopt);
+
+    EXPECT_EQ(screen->backButton()->tintColor(), QColor(Qt::white));
+    EXPECT_EQ(screen->nextButton()->tintColor(), QColor(Qt::white));
+    EXPECT_NE(screen->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
 TEST_F(StrokeViewControllerTest, TheEraseButtonWipesTheCanvas) {
     screen->setCurrentKana(kana(3));
     scribble();

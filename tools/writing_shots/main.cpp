@@ -1,4 +1,6 @@
-// Writes writing-light.png and writing-dark.png into the folder given:
+// Writes writing-light.png and writing-dark.png into the folder given, and
+// stroke-frames.png: a row of still frames of the stroke-order animation for
+// a sample of kana, seeked in the web engine itself.
 //   xvfb-run -a build/bin/VelmoranthWritingShots docs/writing
 // (as root with QTWEBENGINE_DISABLE_SANDBOX=1).
 
@@ -8,17 +10,21 @@
 #include "NavigationController.h"
 #include "SVGView.h"
 #include "Strings.h"
+#include "SystemFont.h"
 #include "StrokeViewController.h"
+#include "svgName.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -75,6 +81,82 @@ bool take(const Shot& shot, const QDir& out) {
     return navigation.grab().save(path);
 }
 
+// Both scripts, plain and voiced kana, and the ones with the most strokes.
+const char* const frameKana[] = {"あ", "き", "ふ", "を", "ぬ", "ぽ", "ア", "キ", "ヲ", "ン", "ヅ", "ボ"};
+constexpr double frameFractions[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.9};
+constexpr int frameSide = 110;
+constexpr int labelWidth = 44;
+
+// Runs `script` in the view's page and waits until the page has painted the
+// result twice over.
+bool runAndPaint(SVGView& view, const QString& script) {
+    QEventLoop loop;
+    bool painted = false;
+    const auto connection = QObject::connect(view.webView(), &QWebEngineView::titleChanged, &loop, [&] {
+        painted = true;
+        loop.quit();
+    });
+    view.webView()->page()->runJavaScript(
+        script + ";document.title='';requestAnimationFrame(function(){requestAnimationFrame(function(){"
+                 "document.title='painted'})})");
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return painted;
+}
+
+// Every stroke's animation stopped at `fraction` of its cycle.
+QString seekScript(double fraction) {
+    return QString("document.getAnimations().forEach(function(a){a.pause();"
+                   "a.currentTime=%1*a.effect.getComputedTiming().duration})")
+        .arg(fraction);
+}
+
+bool drawFrameRow(QPainter& sheet, const QString& text, int row) {
+    auto view = SVGView::create(svgName(text) + "_anim", AnimationOwner::css, SVGLoader::Style::defaultStyle());
+    if (!view)
+        return false;
+    view->resize(frameSide, frameSide);
+    view->show();
+    QEventLoop loop;
+    bool loaded = false;
+    QObject::connect(view->webView(), &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!loaded)
+        return false;
+    const int top = row * frameSide;
+    sheet.drawText(QRect(0, top, labelWidth, frameSide), Qt::AlignCenter, text);
+    for (int i = 0; i < int(std::size(frameFractions)); ++i) {
+        if (!runAndPaint(*view, seekScript(frameFractions[i])))
+            return false;
+        sheet.drawPixmap(labelWidth + i * frameSide, top, view->grab());
+    }
+    return true;
+}
+
+bool takeFrames(const QDir& out) {
+    vl::Appearance::setDarkForTesting(false);
+    const int rows = int(std::size(frameKana));
+    QImage image(labelWidth + int(std::size(frameFractions)) * frameSide, rows * frameSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter sheet(&image);
+    sheet.setFont(vl::systemFont(22));
+    for (int row = 0; row < rows; ++row) {
+        if (!drawFrameRow(sheet, QString::fromUtf8(frameKana[row]), row)) {
+            std::fprintf(stderr, "the drawing of %s did not show\n", frameKana[row]);
+            return false;
+        }
+    }
+    sheet.end();
+    const QString path = out.filePath("stroke-frames.png");
+    std::printf("wrote %s\n", qPrintable(path));
+    return image.save(path);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -90,5 +172,5 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    return 0;
+    return takeFrames(out) ? 0 : 1;
 }
