@@ -7,23 +7,45 @@
 #include "NavigationController.h"
 #include "SVGView.h"
 #include "StrokeViewController.h"
+#include "WebPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
 double processorMs() {
     return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+struct Wait {
+    QPointer<QEventLoop> loop;
+    bool painted = false;
+};
+
+// Asks the page, every millisecond, whether it has painted the two frames it
+// was told to mark; quits the wait's loop when it has.
+void pollPainted(vl::WebPage* page, const std::shared_ptr<Wait>& wait) {
+    page->runJavaScript("window.velmoranthPainted === true", [page, wait](const QVariant& result) {
+        if (!wait->loop)
+            return;
+        if (result.toBool()) {
+            wait->painted = true;
+            wait->loop->quit();
+            return;
+        }
+        QTimer::singleShot(1, wait->loop, [page, wait] { pollPainted(page, wait); });
+    });
 }
 
 // Runs `show`, then waits until the new drawing's page has loaded and painted
@@ -36,26 +58,25 @@ double timeShown(StrokeViewController& screen, const std::function<void()>& show
     if (!view)
         return -1;
     QEventLoop loop;
-    double shown = -1;
-    QObject::connect(view->webView(), &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+    auto wait = std::make_shared<Wait>();
+    wait->loop = &loop;
+    QObject::connect(view, &SVGView::loaded, &loop, [view, wait](bool ok) {
         if (!ok)
-            return loop.quit();
-        QObject::connect(view->webView(), &QWebEngineView::titleChanged, &loop, [&] {
-            shown = double(timer.nsecsElapsed()) / 1e6;
-            loop.quit();
-        });
-        view->webView()->page()->runJavaScript(
-            "requestAnimationFrame(function(){requestAnimationFrame(function(){document.title='shown'})})");
+            return wait->loop->quit();
+        vl::WebPage* page = view->webView();
+        page->runJavaScript("requestAnimationFrame(function(){requestAnimationFrame(function(){"
+                            "window.velmoranthPainted=true})})",
+                            {});
+        pollPainted(page, wait);
     });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
-    return shown;
+    return wait->painted ? double(timer.nsecsElapsed()) / 1e6 : -1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const int later = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 

@@ -2,20 +2,16 @@
 
 #include "Scheduler.h"
 
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QWidget>
 
-JavaScriptExecutor::JavaScriptExecutor(QWebEngineView* webView) : m_webView(webView) {}
+JavaScriptExecutor::JavaScriptExecutor(vl::WebPage* webView)
+    : m_webView(webView), m_widget(webView ? webView->widget() : nullptr) {}
 
 void JavaScriptExecutor::evaluate(const QString& script, Completion completion) {
     // Bound to this executor: the scheduler drops the task when it is gone.
     vl::Scheduler::main().async(this, [this, script = singleLine(script), completion = std::move(completion)] {
-        if (!m_webView)
-            return;
-        m_webView->page()->runJavaScript(script, [completion](const QVariant& result) {
-            if (completion)
-                completion(result);
-        });
+        if (vl::WebPage* page = webView())
+            page->runJavaScript(script, completion);
     });
 }
 

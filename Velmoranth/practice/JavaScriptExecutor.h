@@ -1,9 +1,10 @@
 #pragma once
 
+#include "WebPage.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
-#include <QWebEngineView>
 
 #include <functional>
 
@@ -16,11 +17,12 @@ public:
     // Receives the value of the script's last expression statement; an
     // invalid value when there is none or the script failed (the web engine
     // reports no error of its own).
-    using Completion = std::function<void(const QVariant& result)>;
+    using Completion = vl::WebPage::ScriptCompletion;
 
-    explicit JavaScriptExecutor(QWebEngineView* webView);
+    explicit JavaScriptExecutor(vl::WebPage* webView);
 
-    QWebEngineView* webView() const { return m_webView; }
+    // None once the web view is gone.
+    vl::WebPage* webView() const { return m_widget ? m_webView : nullptr; }
 
     void evaluate(const QString& script, Completion completion = {});
 
@@ -28,5 +30,6 @@ public:
     static QString singleLine(const QString& script);
 
 private:
-    QPointer<QWebEngineView> m_webView;
+    vl::WebPage* m_webView;
+    QPointer<QWidget> m_widget;
 };

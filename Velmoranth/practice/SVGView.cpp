@@ -2,18 +2,19 @@
 
 #include "AnimationScript.h"
 #include "WebEngine.h"
+#include "WebPage.h"
 
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 std::unique_ptr<SVGView> SVGView::create(const QString& name, AnimationOwner animationOwner,
                                          const std::optional<SVGLoader::Style>& style, QWidget* parent) {
     std::unique_ptr<SVGLoader> loader = SVGLoader::load(name, animationOwner, style ? style->rawCSS : QString());
     if (!loader)
         return nullptr;
-    return std::make_unique<SVGView>(std::move(loader), parent);
+    auto view = std::make_unique<SVGView>(std::move(loader), parent);
+    if (!view->webView())
+        return nullptr;
+    return view;
 }
 
 SVGView::SVGView(std::unique_ptr<SVGLoader> loader, QWidget* parent) : QWidget(parent), m_loader(std::move(loader)) {
@@ -22,11 +23,9 @@ SVGView::SVGView(std::unique_ptr<SVGLoader> loader, QWidget* parent) : QWidget(p
 
 SVGView::~SVGView() = default;
 
-QWebEngineView* SVGView::webView() {
-    if (!m_webView) {
-        vl::WebEngine::prepare();
-        m_webView = new QWebEngineView(this);
-    }
+vl::WebPage* SVGView::webView() {
+    if (!m_webView)
+        m_webView = vl::WebEngine::makePage(this);
     return m_webView;
 }
 
@@ -39,18 +38,18 @@ JavaScriptExecutor* SVGView::executor() {
 }
 
 void SVGView::setup() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(webView());
     // A picture to look at: clicks, wheel and keys pass it by.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
-    webView()->setFocusPolicy(Qt::NoFocus);
-    webView()->setContextMenuPolicy(Qt::NoContextMenu);
-    webView()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    webView()->page()->setBackgroundColor(Qt::transparent);
-    webView()->setHtml(m_loader->html());
+    vl::WebPage* page = webView();
+    if (!page)
+        return;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page->widget());
+    page->setLoadFinishedHandler([this](bool ok) { emit loaded(ok); });
+    page->setHtml(m_loader->html());
 }
 
 void SVGView::play(JavaScriptExecutor::Completion completion) {

@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 
-class QWebEngineView;
+namespace vl {
+class WebPage;
+}
 
 // Shows one stroke-order drawing in an embedded web page that is transparent,
 // does not scroll and takes no input. Whether the drawing animates lives only
@@ -18,15 +20,17 @@ class SVGView : public QWidget {
     Q_OBJECT
 public:
     // The drawing resource `name` + "svg" under `style` (none: an empty
-    // style text); none when the drawing is missing or unreadable.
+    // style text); none when the drawing is missing or unreadable, or no web
+    // page can be made.
     static std::unique_ptr<SVGView> create(const QString& name, AnimationOwner animationOwner,
                                            const std::optional<SVGLoader::Style>& style, QWidget* parent = nullptr);
 
     SVGView(std::unique_ptr<SVGLoader> loader, QWidget* parent = nullptr);
     ~SVGView() override;
 
-    // Made on first use, which starts the web engine when it is the first page.
-    QWebEngineView* webView();
+    // Made on first use, which starts the web engine when it is the first
+    // page; none when the engine cannot be loaded.
+    vl::WebPage* webView();
     const SVGLoader& loader() const { return *m_loader; }
     JavaScriptExecutor* executor();
 
@@ -36,10 +40,14 @@ public:
     // when the page cannot tell.
     void isPlaying(std::function<void(std::optional<bool>)> completion);
 
+signals:
+    // The page has loaded (or failed to).
+    void loaded(bool ok);
+
 private:
     void setup();
 
     std::unique_ptr<SVGLoader> m_loader;
-    QWebEngineView* m_webView = nullptr;
+    vl::WebPage* m_webView = nullptr;
     JavaScriptExecutor* m_executor = nullptr;
 };

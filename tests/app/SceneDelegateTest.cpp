@@ -9,8 +9,11 @@
 #include "Strings.h"
 #include "VLFloatingTabBar.h"
 #include "VLTabBarController.h"
+#include "WebEngine.h"
 #include "makeMainTabBarController.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -65,6 +68,16 @@ TEST_F(SceneDelegateTest, ADesktopWindowGetsTheSidebarBesideTheTabs) {
     ASSERT_NE(tabs(), nullptr);
     EXPECT_NEAR(split->viewController(vl::SplitViewController::Column::primary)->width(), 0.3 * 1100, 2);
     EXPECT_FALSE(tabs()->tabBarView()->isVisible()) << "regular width and height on the desktop";
+}
+
+TEST_F(SceneDelegateTest, TheWindowComesUpWithoutTheWebEngine) {
+    connect({Idiom::pad, 12, true});
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(vl::WebEngine::isLoaded());
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("WebEngine")) << "the engine's libraries are mapped";
 }
 
 struct KeptCase {

@@ -2,6 +2,8 @@
 #include "ManualScheduler.h"
 #include "SVGView.h"
 #include "ScopedScheduler.h"
+#include "WebEngine.h"
+#include "WebPage.h"
 #include "svgName.h"
 
 #include <QSignalSpy>
@@ -31,7 +33,7 @@ protected:
             std::make_unique<SVGLoader>(svg, AnimationOwner::css, SVGLoader::Style::defaultStyle().rawCSS));
         view->resize(120, 120);
         view->show();
-        QSignalSpy loaded(view->webView(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(view.get(), &SVGView::loaded);
         EXPECT_TRUE(loaded.wait(loadTimeoutMs));
         EXPECT_EQ(loaded.first().first().toBool(), true);
         return view;
@@ -70,9 +72,12 @@ TEST_F(SVGViewTest, TheViewIsTransparentAndTakesNoInput) {
     auto view = loadedView(drawing);
     EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(view->webView()->page()->backgroundColor(), QColor(Qt::transparent));
-    EXPECT_FALSE(view->webView()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
-    EXPECT_EQ(view->webView()->geometry(), view->rect());
+    auto* engineView = qobject_cast<QWebEngineView*>(view->webView()->widget());
+    ASSERT_NE(engineView, nullptr);
+    EXPECT_EQ(engineView->page()->backgroundColor(), QColor(Qt::transparent));
+    EXPECT_FALSE(engineView->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    EXPECT_EQ(engineView->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(engineView->geometry(), view->rect());
 }
 
 // The page's answer to `script`, waited for.
@@ -135,12 +140,13 @@ TEST(JavaScriptExecutorTest, AScriptQueuedForAReleasedViewNeverAnswers) {
 TEST(JavaScriptExecutorTest, AScriptWhoseWebViewIsGoneIsDropped) {
     vl::ManualScheduler scheduler;
     vl::ScopedScheduler scope(scheduler);
-    auto* webView = new QWebEngineView;
+    vl::WebPage* webView = vl::WebEngine::makePage(nullptr);
+    ASSERT_NE(webView, nullptr);
     JavaScriptExecutor executor(webView);
     bool answered = false;
 
     executor.evaluate("1 + 1;", [&](const QVariant&) { answered = true; });
-    delete webView;
+    delete webView->widget();
     scheduler.runPending();
 
     EXPECT_EQ(executor.webView(), nullptr);
@@ -152,8 +158,10 @@ TEST(JavaScriptExecutorTest, NothingRunsBeforeTheMainQueueTurnsAndLineFeedsAreTa
     vl::ScopedScheduler scope(scheduler);
     EXPECT_EQ(JavaScriptExecutor::singleLine("    var a = 1;\n    a + 1;\n"), "    var a = 1;    a + 1;");
 
-    QWebEngineView webView;
-    JavaScriptExecutor executor(&webView);
+    vl::WebPage* webView = vl::WebEngine::makePage(nullptr);
+    ASSERT_NE(webView, nullptr);
+    const std::unique_ptr<QWidget> owner(webView->widget());
+    JavaScriptExecutor executor(webView);
     executor.evaluate("1;");
     EXPECT_EQ(scheduler.pendingCount(), 1);
 }

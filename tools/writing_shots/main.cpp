@@ -10,6 +10,7 @@
 #include "NavigationController.h"
 #include "SVGView.h"
 #include "Strings.h"
+#include "WebPage.h"
 #include "SystemFont.h"
 #include "StrokeViewController.h"
 #include "svgName.h"
@@ -50,6 +51,19 @@ void writeOnCanvas(vl::DrawingCanvas* canvas) {
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, {126, 258});
 }
 
+// Whether the drawing's page loaded, waited for.
+bool waitLoaded(SVGView& view) {
+    QEventLoop loop;
+    bool loaded = false;
+    QObject::connect(&view, &SVGView::loaded, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return loaded;
+}
+
 bool take(const Shot& shot, const QDir& out) {
     vl::Appearance::setDarkForTesting(shot.dark);
     auto* screen = new StrokeViewController;
@@ -64,15 +78,7 @@ bool take(const Shot& shot, const QDir& out) {
     }
     if (!screen->svgView())
         return false;
-    QEventLoop loop;
-    bool loaded = false;
-    QObject::connect(screen->svgView()->webView(), &QWebEngineView::loadFinished, &loop, [&](bool ok) {
-        loaded = ok;
-        loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (!loaded)
+    if (!waitLoaded(*screen->svgView()))
         return false;
     writeOnCanvas(screen->drawView());
     QTest::qWait(animationMs);
@@ -90,13 +96,14 @@ constexpr int labelWidth = 44;
 // Runs `script` in the view's page and waits until the page has painted the
 // result twice over.
 bool runAndPaint(SVGView& view, const QString& script) {
+    auto* engineView = qobject_cast<QWebEngineView*>(view.webView()->widget());
     QEventLoop loop;
     bool painted = false;
-    const auto connection = QObject::connect(view.webView(), &QWebEngineView::titleChanged, &loop, [&] {
+    const auto connection = QObject::connect(engineView, &QWebEngineView::titleChanged, &loop, [&] {
         painted = true;
         loop.quit();
     });
-    view.webView()->page()->runJavaScript(
+    engineView->page()->runJavaScript(
         script + ";document.title='';requestAnimationFrame(function(){requestAnimationFrame(function(){"
                  "document.title='painted'})})");
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
@@ -113,27 +120,26 @@ QString seekScript(double fraction) {
 }
 
 bool drawFrameRow(QPainter& sheet, const QString& text, int row) {
-    auto view = SVGView::create(svgName(text) + "_anim", AnimationOwner::css, SVGLoader::Style::defaultStyle());
+    QWidget paper;
+    paper.setAutoFillBackground(true);
+    paper.setPalette(QPalette(Qt::white));
+    paper.resize(frameSide, frameSide);
+    auto view =
+        SVGView::create(svgName(text) + "_anim", AnimationOwner::css, SVGLoader::Style::defaultStyle(), &paper);
     if (!view)
         return false;
     view->resize(frameSide, frameSide);
-    view->show();
-    QEventLoop loop;
-    bool loaded = false;
-    QObject::connect(view->webView(), &QWebEngineView::loadFinished, &loop, [&](bool ok) {
-        loaded = ok;
-        loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (!loaded)
+    paper.show();
+    if (!waitLoaded(*view))
         return false;
     const int top = row * frameSide;
     sheet.drawText(QRect(0, top, labelWidth, frameSide), Qt::AlignCenter, text);
     for (int i = 0; i < int(std::size(frameFractions)); ++i) {
         if (!runAndPaint(*view, seekScript(frameFractions[i])))
             return false;
-        sheet.drawPixmap(labelWidth + i * frameSide, top, view->grab());
+        // The widget shows what the page painted a moment ago.
+        QTest::qWait(150);
+        sheet.drawPixmap(labelWidth + i * frameSide, top, paper.grab());
     }
     return true;
 }
@@ -160,7 +166,6 @@ bool takeFrames(const QDir& out) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? argv[1] : "docs/writing");
     QDir().mkpath(out.path());

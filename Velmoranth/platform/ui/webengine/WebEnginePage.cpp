@@ -1,0 +1,34 @@
+#include "WebEnginePage.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+
+WebEnginePage::WebEnginePage(QWidget* parent) : QWebEngineView(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    page()->setBackgroundColor(Qt::transparent);
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (m_loadFinished)
+            m_loadFinished(ok);
+    });
+}
+
+void WebEnginePage::setHtml(const QString& html) {
+    QWebEngineView::setHtml(html);
+}
+
+void WebEnginePage::runJavaScript(const QString& script, ScriptCompletion completion) {
+    page()->runJavaScript(script, [completion = std::move(completion)](const QVariant& result) {
+        if (completion)
+            completion(result);
+    });
+}
+
+void WebEnginePage::setLoadFinishedHandler(std::function<void(bool ok)> handler) {
+    m_loadFinished = std::move(handler);
+}
+
+vl::WebPage* velmoranth_make_web_page(QWidget* parent) {
+    return new WebEnginePage(parent);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "WebPage.h"
+
+#include <QWebEngineView>
+
+// A page of the embedded web engine. Built into a module of its own that the
+// program loads with its first page.
+class WebEnginePage : public QWebEngineView, public vl::WebPage {
+public:
+    explicit WebEnginePage(QWidget* parent);
+
+    QWidget* widget() override { return this; }
+    void setHtml(const QString& html) override;
+    void runJavaScript(const QString& script, ScriptCompletion completion) override;
+    void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
+
+private:
+    std::function<void(bool)> m_loadFinished;
+};
+
+extern "C" Q_DECL_EXPORT vl::WebPage* velmoranth_make_web_page(QWidget* parent);
