@@ -1,6 +1,7 @@
 #include "ImpressionSceneView.h"
 
 #include "SceneFit.h"
+#include "SharedGraphicsContext.h"
 #include "TubeGeometry.h"
 
 #include <Fatal.h>
@@ -93,6 +94,8 @@ ImpressionSceneView::ImpressionSceneView(vl::Console& console, vl::Clock& clock,
     : QQuickWidget(parent), m_console(console), m_orbit(clock) {
     static std::once_flag registered;
     std::call_once(registered, &TubeGeometry::registerType);
+    // Drawn in a window of its own and shown in the page's: the two contexts share.
+    vl::SharedGraphicsContext::ensure();
     // The view draws over the page's background, which shows through it.
     setAttribute(Qt::WA_AlwaysStackOnTop);
     setClearColor(Qt::transparent);

@@ -1,17 +1,13 @@
 #include "WebEngine.h"
 
 #include "Console.h"
+#include "SharedGraphicsContext.h"
 #include "WebPage.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QOpenGLContext>
-
-// Qt's own setter of the context every other one shares with; the engine
-// draws through it.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace vl {
 
@@ -31,21 +27,6 @@ QString modulePath() {
     return {};
 }
 
-// The engine expects the shared context to exist before it loads, which it
-// would when loaded with the program; made here instead, so a start without
-// web pages sets up no graphics context at all. Without graphics (offscreen)
-// the engine draws in software.
-void shareGraphicsContext() {
-    if (QOpenGLContext::globalShareContext())
-        return;
-    auto* context = new QOpenGLContext;
-    if (!context->create()) {
-        delete context;
-        return;
-    }
-    qt_gl_set_global_share_context(context);
-}
-
 MakePage& factory() {
     static MakePage make = nullptr;
     return make;
@@ -62,7 +43,9 @@ MakePage loadFactory() {
         Console::standard().print("Web engine module " + WebEngine::moduleName + " not found");
         return nullptr;
     }
-    shareGraphicsContext();
+    // The engine expects the shared context before it loads, as it would find
+    // it when loaded with the program.
+    SharedGraphicsContext::ensure();
     // Kept loaded for the rest of the process: pages made by it may outlive any caller.
     auto* library = new QLibrary(path);
     factory() = reinterpret_cast<MakePage>(library->resolve("velmoranth_make_web_page"));
