@@ -26,7 +26,12 @@ void DesktopAppPlatform::configureCrashReporter() {
 }
 
 void DesktopAppPlatform::setNavigationBarBarTintColor(const QColor& color) {
-    vl::NavigationBar::appearance().barTintColor = color;
+    // The system background is a colour that follows the appearance; a fixed
+    // copy of it would leave the bars light in the dark.
+    if (color == vl::SystemColors::systemBackground())
+        vl::NavigationBar::appearance().barTintColor.reset();
+    else
+        vl::NavigationBar::appearance().barTintColor = color;
 }
 
 QColor DesktopAppPlatform::systemBackgroundColor() const {

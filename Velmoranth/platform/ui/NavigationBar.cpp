@@ -2,6 +2,7 @@
 
 #include "BarButton.h"
 #include "NavigationItem.h"
+#include "SystemColors.h"
 #include "SystemFont.h"
 
 #include <QHBoxLayout>
@@ -80,7 +81,9 @@ void NavigationBar::setTintColor(std::optional<QColor> color) {
 }
 
 QColor NavigationBar::barTintColor() const {
-    return m_barTintColor.value_or(appearance().barTintColor);
+    if (m_barTintColor)
+        return *m_barTintColor;
+    return appearance().barTintColor.value_or(SystemColors::systemBackground());
 }
 
 void NavigationBar::setBarTintColor(std::optional<QColor> color) {
@@ -180,6 +183,8 @@ QSize NavigationBar::sizeHint() const {
 }
 
 void NavigationBar::paintEvent(QPaintEvent*) {
+    // The appearance may have turned since the labels were coloured.
+    applyTint();
     QPainter painter(this);
     painter.fillRect(rect(), barTintColor());
     if (appearance().showsShadow) {

@@ -22,9 +22,11 @@ class NavigationBar : public QWidget {
     Q_OBJECT
 public:
     // The look every bar starts from; the program sets it once at launch.
+    // Without a bar tint the bar takes the system background of the current
+    // appearance, light or dark, each time it paints.
     struct Appearance {
         QColor tintColor = QColor(0, 122, 255);
-        QColor barTintColor = QColor(249, 249, 249);
+        std::optional<QColor> barTintColor;
         bool showsShadow = true;
     };
     static Appearance& appearance();
