@@ -9,6 +9,7 @@
 #include "MemoCell.h"
 #include "MemoChoiceViewController.h"
 #include "MemoWordImpressionWithoutSceneViewController.h"
+#include "ShotFolder.h"
 #include "Sound.h"
 #include "SpellKanaCell.h"
 #include "SpellViewController.h"
@@ -141,15 +142,10 @@ void wordCard(VLStyle style, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: question_screenshots <output folder>\n";
+    const std::optional<QDir> folder = shotFolder(argc, argv, "question_screenshots");
+    if (!folder)
         return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path())) {
-        std::cerr << "cannot make " << out.path().toStdString() << '\n';
-        return 1;
-    }
+    const QDir& out = *folder;
     Sound::setPlayerKind([](const QUrl&) { return std::unique_ptr<Player>(); });
 
     struct Shot {

@@ -7,6 +7,7 @@
 #include "ImpressionSceneView.h"
 #include "KanaBrain.h"
 #include "MemoWordImpressionViewController.h"
+#include "ShotFolder.h"
 #include "Sound.h"
 
 #include <QApplication>
@@ -91,15 +92,10 @@ void sheet(const QList<KanaWord>& words, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: scene_screenshots <output folder>\n";
+    const std::optional<QDir> folder = shotFolder(argc, argv, "scene_screenshots");
+    if (!folder)
         return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path())) {
-        std::cerr << "cannot make " << out.path().toStdString() << '\n';
-        return 1;
-    }
+    const QDir& out = *folder;
     Sound::setPlayerKind([](const QUrl&) { return std::unique_ptr<Player>(); });
 
     const QList<KanaWord> words = wordsWithScenes();
