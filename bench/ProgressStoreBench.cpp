@@ -67,6 +67,7 @@ public:
 
     static QString row(int kana) { return QStringLiteral("r%1").arg(kana); }
     VLDataManager& store() { return m_store; }
+    vl::ManualClock& clock() { return m_clock; }
 
 private:
     QTemporaryDir m_folder;
@@ -112,13 +113,19 @@ void BM_RecordTrainingDurable(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordTrainingDurable)->Unit(benchmark::kMillisecond);
 
+// The argument moves "now" back by that many days: at 0 nearly half the
+// statuses are due, 12 days earlier about a tenth, closer to a learner who
+// reviews as asked.
 void BM_FetchDueKanaStatuses(benchmark::State& state) {
-    seeded();
+    vl::ManualClock& clock = seeded().clock();
+    const QDateTime now = clock.now();
+    clock.setNow(now.addDays(-state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(VLDataManager::fetchDueKanaStatuses());
     state.counters["due"] = double(VLDataManager::fetchDueKanaStatuses()->size());
+    clock.setNow(now);
 }
-BENCHMARK(BM_FetchDueKanaStatuses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FetchDueKanaStatuses)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 void BM_FetchKanaStatuses(benchmark::State& state) {
     seeded();
