@@ -30,6 +30,8 @@ void BarButton::setTintColor(std::optional<QColor> color) {
 }
 
 void BarButton::setInheritedTintColor(const QColor& color) {
+    if (m_inheritedTint == color)
+        return;
     m_inheritedTint = color;
     update();
 }

@@ -170,6 +170,9 @@ void NavigationBar::applyTint() {
     const QColor background = barTintColor();
     const QColor text = background.lightness() < 128 ? QColor(Qt::white) : QColor(20, 20, 22);
     for (QLabel* label : {m_titleLabel, m_largeTitleLabel}) {
+        // Called on every paint: an unchanged colour must not schedule another.
+        if (label->palette().color(QPalette::WindowText) == text)
+            continue;
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, text);
         label->setPalette(palette);
