@@ -227,6 +227,11 @@ void SettingsSuite::remove(const QString& key) {
 }
 
 void SettingsSuite::set(const QString& key, const QVariant& value) {
+    // Screens store the same value again on every appearance; rewriting the
+    // whole file for it would only cost a flush.
+    const auto found = m_values.constFind(key);
+    if (found != m_values.cend() && *found == value && found->typeId() == value.typeId())
+        return;
     m_values.insert(key, value);
     changed();
 }

@@ -116,6 +116,22 @@ TEST_F(SettingsSuiteTest, WritesReplaceTheFileWholeAndLeaveNoTemporaries) {
     EXPECT_TRUE(QJsonDocument::fromJson(readFile(path())).isObject());
 }
 
+// Storing a value the suite already holds leaves the file alone, so a
+// screen that saves its state on every appearance costs no write; a new
+// value or a new type is written as before.
+TEST_F(SettingsSuiteTest, StoringTheSameValueAgainWritesNothing) {
+    SettingsSuite suite(path());
+    suite.setInt("VLLastTabIndex", 2);
+    ASSERT_TRUE(QFile::remove(path()));
+    suite.setInt("VLLastTabIndex", 2);
+    EXPECT_FALSE(QFile::exists(path()));
+    suite.setDouble("VLLastTabIndex", 2.0);
+    EXPECT_TRUE(QFile::exists(path()));
+    ASSERT_TRUE(QFile::remove(path()));
+    suite.setInt("VLLastTabIndex", 3);
+    EXPECT_TRUE(QFile::exists(path()));
+}
+
 TEST_F(SettingsSuiteTest, BatchWritesItsChangesOnceWhenTheOutermostBatchGoes) {
     SettingsSuite writer(path());
     writer.setBool("kept", true);
