@@ -7,6 +7,8 @@
 //   practice_screenshots <output-dir>
 // Run with XDG_* pointing at an empty folder (see practice.sh).
 
+#include "ScreenshotSupport.h"
+
 #include <DeveloperSession.h>
 #include <MemoCell.h>
 #include <MemoChoiceViewController.h>
@@ -22,19 +24,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTest>
 #include <QTextStream>
 
 namespace {
-
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 class Walk {
 public:
@@ -108,19 +102,16 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: practice_screenshots <output-dir>" << Qt::endl;
+    const std::optional<QDir> out = shotFolder(argc, argv, "practice_screenshots");
+    if (!out)
         return 2;
-    }
-    QDir out(QString::fromLocal8Bit(argv[1]));
-    out.mkpath(QStringLiteral("."));
 
     qputenv("VELMORANTH_OPEN_SESSION", "learning:a");
     QMainWindow window;
     window.resize(1180, 900);
     window.show();
     DeveloperSession::openIfAsked(window);
-    Walk walk(window, out);
+    Walk walk(window, *out);
     settle(900);
     if (!walk.session()) {
         QTextStream(stderr) << "the developer entry opened no session" << Qt::endl;

@@ -9,7 +9,7 @@
 #include "MemoCell.h"
 #include "MemoChoiceViewController.h"
 #include "MemoWordImpressionWithoutSceneViewController.h"
-#include "ShotFolder.h"
+#include "ScreenshotSupport.h"
 #include "Sound.h"
 #include "SpellKanaCell.h"
 #include "SpellViewController.h"
@@ -18,21 +18,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <functional>
-#include <iostream>
 
 namespace {
 
 constexpr QSize windowSize(1000, 900);
-
-void settle(int milliseconds = 300) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 KanaData kanaNamed(const QString& romaji) {
     for (const KanaData& kana : KanaBrain::shared().allKanaData()) {
@@ -43,10 +34,7 @@ KanaData kanaNamed(const QString& romaji) {
 }
 
 KanaWord wordNamed(const QString& romaji) {
-    QList<int> ids;
-    for (int id = 1; id <= 200; ++id)
-        ids << id;
-    for (const KanaWord& word : KanaBrain::shared().fetchAllWords(ids)) {
+    for (const KanaWord& word : contentWords()) {
         if (word.romaji == romaji)
             return word;
     }
@@ -76,9 +64,7 @@ void prepare(Screen& screen, VLStyle style, MemoMode mode, const Question& quest
 
 void save(QWidget& screen, const QString& path) {
     settle();
-    if (!screen.grab().save(path))
-        qFatal("cannot write %s", qPrintable(path));
-    std::cout << "wrote " << path.toStdString() << '\n';
+    savePicture(screen.grab().toImage(), path);
 }
 
 // The same order of options and tiles on every run, so pictures only change

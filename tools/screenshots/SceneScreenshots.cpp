@@ -7,29 +7,20 @@
 #include "ImpressionSceneView.h"
 #include "KanaBrain.h"
 #include "MemoWordImpressionViewController.h"
-#include "ShotFolder.h"
+#include "ScreenshotSupport.h"
 #include "Sound.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTimer>
 
-#include <iostream>
 
 namespace {
 
 constexpr QSize windowSize(1000, 900);
 constexpr int sheetColumns = 4;
 constexpr int sheetCell = 300;
-
-void settle(int milliseconds = 300) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void waitForFit(ImpressionSceneView* view) {
     for (int tries = 0; tries < 100 && !view->isFitted(); ++tries)
@@ -39,18 +30,9 @@ void waitForFit(ImpressionSceneView* view) {
     settle();
 }
 
-void save(const QImage& image, const QString& path) {
-    if (!image.save(path))
-        qFatal("cannot write %s", qPrintable(path));
-    std::cout << "wrote " << path.toStdString() << '\n';
-}
-
 QList<KanaWord> wordsWithScenes() {
-    QList<int> ids;
-    for (int id = 1; id <= 400; ++id)
-        ids << id;
     QList<KanaWord> result;
-    for (const KanaWord& word : KanaBrain::shared().fetchAllWords(ids))
+    for (const KanaWord& word : contentWords())
         if (word.hasScene)
             result << word;
     return result;
@@ -66,7 +48,7 @@ void page(const KanaWord& word, VLStyle style, const QString& path) {
     screen.resize(windowSize);
     screen.show();
     waitForFit(screen.impressionScene());
-    save(screen.grab().toImage(), path);
+    savePicture(screen.grab().toImage(), path);
 }
 
 void sheet(const QList<KanaWord>& words, const QString& path) {
@@ -85,7 +67,7 @@ void sheet(const QList<KanaWord>& words, const QString& path) {
     board.show();
     for (ImpressionSceneView* view : views)
         waitForFit(view);
-    save(board.grab().toImage(), path);
+    savePicture(board.grab().toImage(), path);
 }
 
 }  // namespace
