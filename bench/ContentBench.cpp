@@ -1,18 +1,10 @@
 #include "KanaBrain.h"
-#include "Resources.h"
+#include "ContentDatabase.h"
 #include "SilentConsole.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The built content database: $VELMORANTH_RESOURCES, else build/resources.
-QString contentDatabase(benchmark::State& state) {
-    const QString path = vl::Resources::path("kana_official", "db");
-    if (path.isEmpty())
-        state.SkipWithError("kana_official.db not found: build it or set VELMORANTH_RESOURCES");
-    return path;
-}
 
 void BM_KanaBrainCreation(benchmark::State& state) {
     const QString path = contentDatabase(state);

@@ -1,13 +1,13 @@
+#include "ContentDatabase.h"
 #include "KanaBrain.h"
 #include "ProgressRecords.h"
 #include "SilentConsole.h"
+#include "UserDefaultsKeys.h"
 #include "VLDataManager.h"
 
 #include <Clock.h>
 #include <Console.h>
 #include <SettingsSuite.h>
-
-#include <Resources.h>
 
 #include <QTemporaryDir>
 
@@ -31,7 +31,7 @@ public:
           m_store(m_folder.filePath(QStringLiteral("Kana.sqlite")), m_clock, m_console) {
         VLDataManager::setSharedForTesting(&m_store);
         vl::SettingsSuite::setStandardForTesting(&m_settings);
-        m_settings.setDouble(QStringLiteral("VLMotherLanguageResponseTime"), 2.0);
+        m_settings.setDouble(UserDefaultsKeys::motherLanguageResponseTime, 2.0);
         StoreConnection& connection = *m_store.managedContext();
         ProgressRecords records(connection);
         connection.begin();
@@ -85,11 +85,9 @@ SeededStore& seeded() {
 // Answers to choice questions on every kana of the real content, kana and
 // word questions in turn, on top of the seeded history.
 void BM_RecordTrainingDurable(benchmark::State& state) {
-    const QString content = vl::Resources::path("kana_official", "db");
-    if (content.isEmpty()) {
-        state.SkipWithError("kana_official.db not found: build it or set VELMORANTH_RESOURCES");
+    const QString content = contentDatabase(state);
+    if (content.isEmpty())
         return;
-    }
     SilentConsole console;
     KanaBrain brain(content, vl::RandomSource::system(), console);
     KanaBrain::setSharedForTesting(&brain);

@@ -1,6 +1,6 @@
 #include "KanaBrain.h"
 #include "QuestionSets.h"
-#include "Resources.h"
+#include "ContentDatabase.h"
 #include "SilentConsole.h"
 #include "SettingsSuite.h"
 #include "VLDataManager.h"
@@ -17,11 +17,9 @@ namespace {
 class QuestionBench {
 public:
     explicit QuestionBench(benchmark::State& state) {
-        const QString path = vl::Resources::path("kana_official", "db");
-        if (path.isEmpty()) {
-            state.SkipWithError("kana_official.db not found: build it or set VELMORANTH_RESOURCES");
+        const QString path = contentDatabase(state);
+        if (path.isEmpty())
             return;
-        }
         m_settings = std::make_unique<vl::SettingsSuite>(m_folder.filePath("standard.json"));
         vl::SettingsSuite::setStandardForTesting(m_settings.get());
         m_store = std::make_unique<VLDataManager>(m_folder.filePath("Kana.sqlite"), vl::Clock::system(), m_console);
