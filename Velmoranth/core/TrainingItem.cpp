@@ -1,8 +1,6 @@
 #include "TrainingItem.h"
 
-namespace {
-
-const KanaData* kanaOf(const Question& question, const QList<KanaData>& allKanas) {
+const KanaData* TrainingItem::kanaOf(const Question& question, const QList<KanaData>& allKanas) {
     switch (question.category) {
     case QuestionCategory::kana:
         return question.data<KanaData>();
@@ -20,8 +18,6 @@ const KanaData* kanaOf(const Question& question, const QList<KanaData>& allKanas
         return nullptr;
     }
 }
-
-}  // namespace
 
 std::optional<TrainingItem> TrainingItem::of(const Question& question, const QList<KanaData>& allKanas) {
     const KanaData* kana = kanaOf(question, allKanas);

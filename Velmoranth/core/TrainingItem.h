@@ -23,4 +23,8 @@ struct TrainingItem {
     // its word belongs to. None for the categories that are not recorded and
     // for a word whose kana is not among `allKanas`.
     static std::optional<TrainingItem> of(const Question& question, const QList<KanaData>& allKanas);
+
+    // The kana a question is about: its own, or the one among `allKanas` its
+    // word belongs to; none for other categories or an unknown kana.
+    static const KanaData* kanaOf(const Question& question, const QList<KanaData>& allKanas);
 };

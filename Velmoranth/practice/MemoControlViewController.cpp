@@ -5,6 +5,7 @@
 #include "MemoQuestionViewController.h"
 #include "MemoSessionCoreServices.h"
 #include "MemoSummeryViewController.h"
+#include "ScreenParts.h"
 
 #include <Appearance.h>
 #include <MemoModeText.h>
@@ -23,17 +24,11 @@ constexpr int closeSize = 34;
 constexpr QPoint closeOrigin{10, 12};
 constexpr int progressHeight = 8;
 
-void setTextColor(QLabel* label, const QColor& color) {
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, color);
-    label->setPalette(colours);
-}
-
-QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color) {
+QLabel* makeHeaderLabel(QWidget* parent, qreal size, const QColor& color) {
     auto* label = new QLabel(parent);
     label->setFont(vl::systemFont(size, QFont::Medium));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setTextColor(label, color);
+    setLabelTextColor(label, color);
     return label;
 }
 
@@ -112,13 +107,13 @@ QPushButton* MemoControlViewController::backButton() {
 
 QLabel* MemoControlViewController::titleLabel() {
     if (!m_titleLabel)
-        m_titleLabel = makeLabel(this, 15, Qt::white);
+        m_titleLabel = makeHeaderLabel(this, 15, Qt::white);
     return m_titleLabel;
 }
 
 QLabel* MemoControlViewController::subTitleLabel() {
     if (!m_subTitleLabel)
-        m_subTitleLabel = makeLabel(this, 9, withAlpha(Qt::white, 0.74));
+        m_subTitleLabel = makeHeaderLabel(this, 9, withAlpha(Qt::white, 0.74));
     return m_subTitleLabel;
 }
 
@@ -157,8 +152,8 @@ void MemoControlViewController::applyTheme() {
         return;
     const VLStylePalette palette = style()->palette();
     bgImageView()->setImage(palette.backgroundImage);
-    setTextColor(titleLabel(), palette.textColor);
-    setTextColor(subTitleLabel(), withAlpha(palette.textColor, 0.65));
+    setLabelTextColor(titleLabel(), palette.textColor);
+    setLabelTextColor(subTitleLabel(), withAlpha(palette.textColor, 0.65));
     progressView()->setStrokeColor(palette.accentColor);
     const vl::Image close = vl::Image::named(QStringLiteral("e-remove"));
     if (!close.isNull()) {

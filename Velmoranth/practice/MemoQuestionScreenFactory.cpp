@@ -2,7 +2,6 @@
 
 #include "MemoChoiceViewController.h"
 #include "MemoIntroViewController.h"
-#include "MemoStandInViewController.h"
 #include "MemoWordImpressionViewController.h"
 #include "MemoWordImpressionWithoutSceneViewController.h"
 #include "SpellViewController.h"
@@ -21,7 +20,8 @@ public:
         case MemoQuestionScreenKind::spellWithoutScene: return new SpellWithoutSceneViewController;
         case MemoQuestionScreenKind::wordImpression: return new MemoWordImpressionViewController;
         }
-        return new MemoStandInViewController(kind);
+        Q_UNREACHABLE();
+        return nullptr;
     }
 };
 

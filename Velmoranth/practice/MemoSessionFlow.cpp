@@ -8,6 +8,7 @@
 #include <Scheduler.h>
 #include <SettingsSuite.h>
 #include <Strings.h>
+#include <TrainingItem.h>
 #include <UserDefaults.h>
 #include <UserDefaultsKeys.h>
 
@@ -140,15 +141,10 @@ std::optional<Question> MemoSessionFlow::followUpImpression(const Question& answ
         if (const KanaData* kana = answered.data<KanaData>())
             return impressionOn(answered, QuestionData(*kana), answered.targetKind);
         return std::nullopt;
-    case QuestionCategory::word: {
-        const KanaWord* word = answered.data<KanaWord>();
-        if (!word || !word->kanaID)
-            return std::nullopt;
-        for (const KanaData& kana : m_services.allKanaData())
-            if (kana.index == *word->kanaID)
-                return impressionOn(answered, QuestionData(*word), LangKind::hiragana);
+    case QuestionCategory::word:
+        if (TrainingItem::kanaOf(answered, m_services.allKanaData()))
+            return impressionOn(answered, QuestionData(*answered.data<KanaWord>()), LangKind::hiragana);
         return std::nullopt;
-    }
     case QuestionCategory::intro: return std::nullopt;
     case QuestionCategory::number:
     case QuestionCategory::calender: return impressionOn(answered, answered.questionData, answered.targetKind);

@@ -1,6 +1,7 @@
 #include "MemoSummeryModel.h"
 
 #include <Strings.h>
+#include <TrainingItem.h>
 
 #include <cmath>
 
@@ -42,17 +43,8 @@ bool MemoSummeryModel::setsLearnedFlags() const {
 }
 
 std::optional<KanaData> MemoSummeryModel::kanaOf(const Question& question) const {
-    if (question.category == QuestionCategory::kana) {
-        if (const KanaData* kana = question.data<KanaData>())
-            return *kana;
-    } else if (question.category == QuestionCategory::word) {
-        const KanaWord* word = question.data<KanaWord>();
-        if (word && word->kanaID) {
-            for (const KanaData& kana : m_allKanas)
-                if (kana.index == *word->kanaID)
-                    return kana;
-        }
-    }
+    if (const KanaData* kana = TrainingItem::kanaOf(question, m_allKanas))
+        return *kana;
     return std::nullopt;
 }
 

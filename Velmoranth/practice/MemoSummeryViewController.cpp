@@ -2,6 +2,7 @@
 
 #include "ColorWithAlpha.h"
 #include "MemoSummeryDelegate.h"
+#include "ScreenParts.h"
 #include "SummeryCell.h"
 #include "SummeryFooterView.h"
 #include "SummeryHeaderView.h"
@@ -98,8 +99,8 @@ void MemoSummeryViewController::configureCell(SummeryCell* cell, const SummeryRo
     cell->setStyle(style());
     if (style()) {
         const VLStylePalette palette = style()->palette();
-        SummeryCell::setTextColor(cell->kanaLabel(), palette.textColor);
-        SummeryCell::setTextColor(cell->responseTimeLabel(), withAlpha(palette.textColor, 0.6));
+        setLabelTextColor(cell->kanaLabel(), palette.textColor);
+        setLabelTextColor(cell->responseTimeLabel(), withAlpha(palette.textColor, 0.6));
     }
     cell->responseTimeLabel()->setText(row.responseTimeText);
     cell->setStatus(row.status);
@@ -115,8 +116,8 @@ void MemoSummeryViewController::configureHeader() {
     if (!style())
         return;
     const VLStylePalette palette = style()->palette();
-    SummeryCell::setTextColor(m_header->summeryTitleLabel(), palette.textColor);
-    SummeryCell::setTextColor(m_header->summeryDescLabel(), withAlpha(palette.textColor, 0.5));
+    setLabelTextColor(m_header->summeryTitleLabel(), palette.textColor);
+    setLabelTextColor(m_header->summeryDescLabel(), withAlpha(palette.textColor, 0.5));
 }
 
 void MemoSummeryViewController::configureFooter() {

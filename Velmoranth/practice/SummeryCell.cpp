@@ -1,6 +1,7 @@
 #include "SummeryCell.h"
 
 #include "ColorWithAlpha.h"
+#include "ScreenParts.h"
 
 #include <Fonts.h>
 #include <SystemFont.h>
@@ -22,8 +23,8 @@ SummeryCell::SummeryCell(QWidget* parent)
     m_responseTimeLabel->setFont(vl::systemFont(15, QFont::Medium));
     m_timeDifferenceLabel->setFont(vl::systemFont(17, QFont::DemiBold));
     m_timeDifferenceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColor(m_responseTimeLabel, withAlpha(Qt::white, 0.66));
-    setTextColor(m_kanaLabel, Qt::white);
+    setLabelTextColor(m_responseTimeLabel, withAlpha(Qt::white, 0.66));
+    setLabelTextColor(m_kanaLabel, Qt::white);
 
     auto* times = new QVBoxLayout;
     times->setSpacing(2);
@@ -36,20 +37,14 @@ SummeryCell::SummeryCell(QWidget* parent)
     layout->addLayout(times);
 }
 
-void SummeryCell::setTextColor(QLabel* label, const QColor& color) {
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, color);
-    label->setPalette(colours);
-}
-
 void SummeryCell::setStatus(std::optional<TestStatus> status) {
     m_status = status;
     if (!status || !m_style)
         return;
     const VLStylePalette palette = m_style->palette();
     switch (*status) {
-    case TestStatus::improved: setTextColor(m_timeDifferenceLabel, palette.textColor); break;
-    case TestStatus::fading: setTextColor(m_timeDifferenceLabel, palette.accentColor); break;
-    case TestStatus::noChange: setTextColor(m_timeDifferenceLabel, withAlpha(palette.textColor, 0.5)); break;
+    case TestStatus::improved: setLabelTextColor(m_timeDifferenceLabel, palette.textColor); break;
+    case TestStatus::fading: setLabelTextColor(m_timeDifferenceLabel, palette.accentColor); break;
+    case TestStatus::noChange: setLabelTextColor(m_timeDifferenceLabel, withAlpha(palette.textColor, 0.5)); break;
     }
 }

@@ -28,8 +28,6 @@ public:
     std::optional<TestStatus> status() const { return m_status; }
     void setStatus(std::optional<TestStatus> status);
 
-    static void setTextColor(QLabel* label, const QColor& color);
-
 private:
     QLabel* m_timeDifferenceLabel;
     QLabel* m_responseTimeLabel;

@@ -1,7 +1,7 @@
 #include "SummeryHeaderView.h"
 
 #include "ColorWithAlpha.h"
-#include "SummeryCell.h"
+#include "ScreenParts.h"
 
 #include <SystemFont.h>
 
@@ -20,8 +20,8 @@ SummeryHeaderView::SummeryHeaderView(QWidget* parent)
     : QWidget(parent), m_summeryTitleLabel(new QLabel), m_summeryDescLabel(new QLabel) {
     m_summeryTitleLabel->setFont(vl::boldSystemFont(titleSize));
     m_summeryDescLabel->setFont(vl::systemFont(15));
-    SummeryCell::setTextColor(m_summeryTitleLabel, Qt::white);
-    SummeryCell::setTextColor(m_summeryDescLabel, withAlpha(Qt::white, 0.5));
+    setLabelTextColor(m_summeryTitleLabel, Qt::white);
+    setLabelTextColor(m_summeryDescLabel, withAlpha(Qt::white, 0.5));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(horizontalMargin, 20, horizontalMargin, 10);
     layout->setSpacing(8);
