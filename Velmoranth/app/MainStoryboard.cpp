@@ -11,13 +11,22 @@
 
 namespace {
 
-// Each tab is a navigation stack; its screen comes with the tab screens.
+// The root screen of the tab at `index` (MainTab::all() order).
+vl::Screen* makeTabRootScreen(int index, const QString& title) {
+    switch (index) {
+    default:
+        return new TabPlaceholderScreen(title);
+    }
+}
+
+// Each tab is a navigation stack holding its root screen.
 VLTabBarController* makeTabBarController() {
     auto* controller = new VLTabBarController;
+    int index = 0;
     for (const MainTab& tab : MainTab::all()) {
         const QString title = vl::Strings::text(tab.titleKey);
         const vl::Image image = vl::Image::named(tab.imageName);
-        auto* navigation = new VLNavigationController(new TabPlaceholderScreen(title));
+        auto* navigation = new VLNavigationController(makeTabRootScreen(index++, title));
         navigation->navigationBar()->setPrefersLargeTitles(true);
         controller->addTab(navigation, {title, image, image});
     }
