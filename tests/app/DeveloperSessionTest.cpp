@@ -137,7 +137,7 @@ TEST_P(DeveloperSessionTest, AFirstLearningSessionRunsTheBaselineRoundThenTheLes
     QTest::mouseClick(summary()->footer()->confirmButton(), Qt::LeftButton);
     const QStringList lesson = answerUpToTheSummary(true);
     EXPECT_EQ(session()->titleLabel()->text(), "Learning");
-    EXPECT_EQ(session()->subTitleLabel()->text(), "Learning the あ line");
+    EXPECT_EQ(session()->subTitleLabel()->text(), "Learning the あ row");
     // The lesson opens on its learn card; the wrong first choice brings a card
     // on the same item and then the question again.
     ASSERT_FALSE(lesson.isEmpty());

@@ -108,7 +108,7 @@ TEST_F(MemoControlViewControllerTest, LessonShowsItsFirstQuestionInTheSessionThe
     EXPECT_FALSE(session->bgImageView()->image().isNull());
     EXPECT_TRUE(session->navigationController()->isNavigationBarHidden());
     EXPECT_EQ(session->titleLabel()->text(), "Learning");
-    EXPECT_EQ(session->subTitleLabel()->text(), "Learning the あ line");
+    EXPECT_EQ(session->subTitleLabel()->text(), "Learning the あ row");
     EXPECT_EQ(session->progressView()->progress(), 0.0);
     ASSERT_TRUE(top());
     EXPECT_EQ(top()->kind, MemoQuestionScreenKind::choice);
@@ -185,7 +185,7 @@ TEST_F(MemoControlViewControllerTest, FirstRunGoesFromTheBaselineSummaryIntoTheL
     EXPECT_TRUE(session->questNavigationController()->viewControllers().contains(baseline));
     EXPECT_EQ(session->progressView()->progress(), 0.0);
     EXPECT_EQ(session->titleLabel()->text(), "Learning");
-    EXPECT_EQ(session->subTitleLabel()->text(), "Learning the あ line");
+    EXPECT_EQ(session->subTitleLabel()->text(), "Learning the あ row");
 
     answerTop(AnswerStatus::right, 1.0);
     scheduler.advance(vl::Screen::transitionSeconds);

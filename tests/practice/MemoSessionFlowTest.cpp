@@ -34,7 +34,7 @@ TEST_F(LessonSessionTest, StartsWithTheLessonOfTheGroupInItsScript) {
     EXPECT_EQ(view.shown, QStringList({"q0"}));
     EXPECT_FALSE(view.lastAnimated);
     EXPECT_THAT(view.progressValues, ElementsAre(0.0));
-    EXPECT_EQ(view.labels, QStringList({"Learning", "Learning the ア line"}));
+    EXPECT_EQ(view.labels, QStringList({"Learning", "Learning the ア row"}));
 }
 
 TEST_F(LessonSessionTest, RightAnswersAreRecordedKeptAndMoveTheLine) {
@@ -334,7 +334,7 @@ TEST_F(FirstRunTest, BaselineSummaryStoresTheAverageAndStartsTheLessonInTheSameS
     EXPECT_EQ(view.shown.last(), "q0");
     EXPECT_TRUE(view.lastAnimated);
     EXPECT_EQ(view.progressValues.back(), 0.0);
-    EXPECT_EQ(view.labels, QStringList({"Learning", "Learning the あ line"}));
+    EXPECT_EQ(view.labels, QStringList({"Learning", "Learning the あ row"}));
     EXPECT_TRUE(flow.questionRespond().isEmpty());
 
     answerRight(4.0);

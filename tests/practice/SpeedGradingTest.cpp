@@ -106,7 +106,7 @@ TEST_F(MemoSummeryModelTest, HeaderNamesTheSession) {
         }
     }
     const MemoSummeryModel katakanaLesson({{}, MemoMode::learning, KanaPresent{LangKind::katakana, kanaA}}, 2.0, {});
-    EXPECT_EQ(katakanaLesson.headerTitle(), "The あ line: summary");
+    EXPECT_EQ(katakanaLesson.headerTitle(), "The あ row: summary");
 }
 
 TEST_F(MemoSummeryModelTest, EmptySummaryHasNoAverage) {
