@@ -1,5 +1,6 @@
 #include "VLButton.h"
 
+#include "FocusRing.h"
 #include "SystemFont.h"
 
 #include <QPainter>
@@ -50,9 +51,5 @@ void VLButton::paintEvent(QPaintEvent*) {
     painter.setPen(title);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
-    if (hasFocus()) {
-        painter.setPen(QPen(QColor(title.red(), title.green(), title.blue(), 110), 2));
-        const qreal radius = qMax(0.0, m_layer.cornerRadius - 3);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), radius, radius);
-    }
+    vl::FocusRing::paint(painter, *this, QRectF(rect()), m_layer.cornerRadius, m_titleColor);
 }

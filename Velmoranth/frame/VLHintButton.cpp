@@ -1,5 +1,6 @@
 #include "VLHintButton.h"
 
+#include "FocusRing.h"
 #include "SystemFont.h"
 
 #include <QHBoxLayout>
@@ -62,12 +63,8 @@ QSize VLHintButton::sizeHint() const {
 void VLHintButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     m_layer.paint(painter, rect());
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0, 0, 0, 60), 1.5));
-        const qreal radius = qMax(0.0, m_layer.cornerRadius - 2);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), radius, radius);
-    }
+    vl::FocusRing::paint(painter, *this, QRectF(rect()), m_layer.cornerRadius,
+                         label()->palette().color(QPalette::WindowText));
 }
 
 void VLHintButton::mousePressEvent(QMouseEvent* event) {

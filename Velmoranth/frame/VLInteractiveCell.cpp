@@ -1,5 +1,6 @@
 #include "VLInteractiveCell.h"
 
+#include "FocusRing.h"
 #include "ScaleEffect.h"
 #include "Scheduler.h"
 
@@ -66,12 +67,7 @@ void VLInteractiveCell::releaseTouch() {
 void VLInteractiveCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     m_layer.paint(painter, rect());
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        const qreal radius = qMax(0.0, m_layer.cornerRadius - 1);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
-    }
+    vl::FocusRing::paint(painter, *this, QRectF(rect()), m_layer.cornerRadius, palette().color(QPalette::Highlight));
 }
 
 void VLInteractiveCell::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layer.h"
 #include "ShapeLayer.h"
 
 #include <QWidget>
@@ -8,7 +9,9 @@
 
 // The thin line at the top of a practice session that grows with the share
 // of questions done. Each update animates the line from where it is to its
-// new length.
+// new length. The line stays inside the view's rounded track (its layer),
+// drawn smooth at the rounded ends. Screen readers meet it as a progress bar
+// with its share done as the value.
 class VLProgressView : public QWidget {
     Q_OBJECT
 public:
@@ -16,9 +19,11 @@ public:
 
     // Made on first use: a round-capped cream line, 8 points wide.
     vl::ShapeLayer& progressLineLayer();
+    // The track behind the line; its corner radius also rounds the line's ends.
+    vl::Layer& layer() { return m_layer; }
 
     std::optional<double> progress() const { return m_progress; }
-    void setProgress(std::optional<double> progress) { m_progress = progress; }
+    void setProgress(std::optional<double> progress);
     std::optional<QColor> strokeColor() const { return m_strokeColor; }
     void setStrokeColor(std::optional<QColor> color);
 
@@ -35,6 +40,7 @@ private:
     QPainterPath linePath(double progress) const;
 
     vl::ShapeLayer* m_progressLineLayer = nullptr;
+    vl::Layer m_layer;
     std::optional<double> m_progress;
     std::optional<QColor> m_strokeColor;
 };

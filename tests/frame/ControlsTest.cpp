@@ -9,7 +9,11 @@
 #include "colorImage.h"
 #include "setImageHeight.h"
 
+#include <QAccessible>
+#include <QImage>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,6 +88,44 @@ TEST(VLProgressViewTest, NoProgressAddsNoAnimationAndTheLineStartsCream) {
     EXPECT_EQ(view.progressLineLayer().lineCap, Qt::RoundCap);
     view.setStrokeColor(QColor(Qt::white));
     EXPECT_EQ(view.progressLineLayer().strokeColor, QColor(Qt::white));
+}
+
+TEST(VLProgressViewTest, ScreenReadersMeetAProgressBarWithItsShareDone) {
+    VLProgressView view;
+    view.setAccessibleName("Progress");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(face->text(QAccessible::Name), "Progress");
+    ASSERT_NE(face->valueInterface(), nullptr);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 0);
+    view.setProgress(4.0 / 12.0);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 33);
+    EXPECT_EQ(face->valueInterface()->maximumValue().toInt(), 100);
+    EXPECT_EQ(face->text(QAccessible::Value), QLocale().toString(33) + QLocale().percent());
+}
+
+// The rounded ends of the track and of the line inside it are smoothed: the
+// end columns hold pixels between the track and the line, not only either.
+TEST(VLProgressViewTest, TheRoundedEndsAreDrawnSmooth) {
+    VLProgressView view;
+    view.resize(120, 8);
+    view.layer().cornerRadius = 4;
+    view.setStrokeColor(QColor(Qt::white));
+    view.setProgress(1.0);
+    view.updateProgress();
+    view.progressLineLayer().retarget(view.progressLineLayer().targetPath());
+    QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    view.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (const int x : {0, 119}) {
+        QSet<int> levels;
+        for (int y = 0; y < 8; ++y)
+            levels << qGray(picture.pixel(x, y));
+        EXPECT_GT(levels.size(), 2) << "column " << x;
+        EXPECT_TRUE(levels.contains(0)) << "column " << x << ": the corner is cut off";
+    }
+    EXPECT_EQ(picture.pixelColor(60, 4), QColor(Qt::white));
 }
 
 TEST(VLHintButtonTest, GreysWhilePressedAndCallsBackOnTap) {

@@ -1,6 +1,8 @@
 #include "AttributedLabel.h"
 
+#include "AccessibleDrawnText.h"
 #include "TextAttachment.h"
+#include "installAccessibleFactory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -20,6 +22,11 @@ AttributedLabel::AttributedLabel(QWidget* parent) : QWidget(parent), m_document(
     TextAttachment::registerIn(m_document);
     applyOptions();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    installAccessibleFactory(&AccessibleDrawnText::factory);
+    connect(m_document, &QTextDocument::contentsChanged, this, [this] {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 QTextCursor AttributedLabel::replaceText() {

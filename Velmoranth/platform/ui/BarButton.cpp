@@ -1,5 +1,6 @@
 #include "BarButton.h"
 
+#include "FocusRing.h"
 #include "SystemFont.h"
 
 #include <QPainter>
@@ -63,10 +64,8 @@ void BarButton::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(QColor(color.red(), color.green(), color.blue(), 90), 1.5));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 6.5, -1.5, -6.5), 6, 6);
-    }
+    // The bar is taller than the button's text: the ring hugs the text line.
+    FocusRing::paint(painter, *this, QRectF(rect()).adjusted(0, 4, 0, -4), 9, effectiveTintColor());
 }
 
 }  // namespace vl

@@ -1,6 +1,9 @@
 #include "DrawingCanvas.h"
 
 #include "Appearance.h"
+#include "installAccessibleFactory.h"
+
+#include <QAccessibleWidget>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,9 +12,22 @@
 
 namespace vl {
 
+namespace {
+
+// A screen reader meets the canvas as a drawing area with the name its
+// screen gives it.
+QAccessibleInterface* canvasInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("vl::DrawingCanvas") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return nullptr;
+}
+
+}  // namespace
+
 DrawingCanvas::DrawingCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StaticContents);
     setCursor(Qt::CrossCursor);
+    installAccessibleFactory(&canvasInterface);
 }
 
 void DrawingCanvas::setTool(const PenTool& tool) {

@@ -1,5 +1,6 @@
 #include "ImageButton.h"
 
+#include "FocusRing.h"
 #include "ImageView.h"
 
 #include <QPainter>
@@ -32,13 +33,17 @@ void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_layer.paint(painter, rect());
-    if (m_shown.isNull())
-        return;
-    // A pressed button dims, as the system's buttons do.
-    if (isDown() || !isEnabled())
-        painter.setOpacity(0.4);
-    const QRectF content = QRectF(rect()).marginsRemoved(m_insets);
-    m_shown.draw(painter, ImageView::imageRect(m_shown.size(), content, ImageView::ContentMode::scaleAspectFit));
+    if (!m_shown.isNull()) {
+        // A pressed button dims, as the system's buttons do.
+        painter.save();
+        if (isDown() || !isEnabled())
+            painter.setOpacity(0.4);
+        const QRectF content = QRectF(rect()).marginsRemoved(m_insets);
+        m_shown.draw(painter, ImageView::imageRect(m_shown.size(), content, ImageView::ContentMode::scaleAspectFit));
+        painter.restore();
+    }
+    FocusRing::paint(painter, *this, QRectF(rect()), m_layer.cornerRadius,
+                     m_tintColor.value_or(palette().color(QPalette::WindowText)));
 }
 
 }  // namespace vl

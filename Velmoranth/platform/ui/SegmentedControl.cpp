@@ -1,7 +1,10 @@
 #include "SegmentedControl.h"
 
+#include "AccessibleSegmentedControl.h"
 #include "Appearance.h"
+#include "FocusRing.h"
 #include "SystemFont.h"
+#include "installAccessibleFactory.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -28,11 +31,20 @@ SegmentedControl::SegmentedControl(const QStringList& items, QWidget* parent) : 
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    installAccessibleFactory(&AccessibleSegmentedControl::factory);
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index) {
-    m_selected = (index >= 0 && index < numberOfSegments()) ? index : noSegment;
+    const int selected = (index >= 0 && index < numberOfSegments()) ? index : noSegment;
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
     update();
+    if (m_selected != noSegment) {
+        QAccessibleEvent event(this, QAccessible::Selection);
+        event.setChild(m_selected);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize SegmentedControl::sizeHint() const {
@@ -56,7 +68,7 @@ int SegmentedControl::segmentAt(const QPointF& point) const {
     return noSegment;
 }
 
-void SegmentedControl::choose(int index) {
+void SegmentedControl::chooseSegment(int index) {
     if (index == noSegment || index == m_selected)
         return;
     setSelectedSegmentIndex(index);
@@ -89,11 +101,15 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
             painter.drawLine(QPointF(x, 8), QPointF(x, height() - 8));
         }
     }
+    // On the track's edge, clear of the selected segment's thumb.
+    const qreal outward = FocusRing::inset - 1;
+    FocusRing::paint(painter, *this, QRectF(rect()).adjusted(-outward, -outward, outward, outward), radius + outward,
+                     text);
 }
 
 void SegmentedControl::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        choose(segmentAt(event->position()));
+        chooseSegment(segmentAt(event->position()));
 }
 
 void SegmentedControl::keyPressEvent(QKeyEvent* event) {
@@ -103,7 +119,7 @@ void SegmentedControl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int from = m_selected == noSegment ? 0 : m_selected;
-    choose(qBound(0, from + step, numberOfSegments() - 1));
+    chooseSegment(qBound(0, from + step, numberOfSegments() - 1));
 }
 
 void SegmentedControl::changeEvent(QEvent* event) {

@@ -6,7 +6,8 @@
 namespace vl {
 
 // A row of mutually exclusive segments, one of which is selected. Choosing a
-// segment announces valueChanged; setting the selection from code does not.
+// segment (a click, the arrow keys, a screen reader's press) announces
+// valueChanged; setting the selection from code does not.
 class SegmentedControl : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
     QString titleForSegment(int index) const { return m_items.value(index); }
     int selectedSegmentIndex() const { return m_selected; }
     void setSelectedSegmentIndex(int index);
+    // Selects `index` as the learner would, announcing a change.
+    void chooseSegment(int index);
+    QRectF segmentRect(int index) const;
 
     QSize sizeHint() const override;
 
@@ -31,9 +35,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QRectF segmentRect(int index) const;
     int segmentAt(const QPointF& point) const;
-    void choose(int index);
 
     QStringList m_items;
     int m_selected = noSegment;

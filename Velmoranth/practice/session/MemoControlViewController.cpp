@@ -14,9 +14,7 @@
 #include <VLProgressView.h>
 
 #include <QLabel>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRegion>
 
 namespace {
 
@@ -86,10 +84,8 @@ VLNavigationController* MemoControlViewController::questNavigationController() {
 VLProgressView* MemoControlViewController::progressView() {
     if (!m_progressView) {
         m_progressView = new VLProgressView(this);
-        m_progressView->setAutoFillBackground(true);
-        QPalette track = m_progressView->palette();
-        track.setColor(QPalette::Window, QColor(27, 74, 87, qRound(0.17 * 255)));
-        m_progressView->setPalette(track);
+        m_progressView->layer().backgroundColor = QColor(27, 74, 87, qRound(0.17 * 255));
+        m_progressView->layer().cornerRadius = progressHeight / 2.0;
     }
     return m_progressView;
 }
@@ -169,9 +165,6 @@ void MemoControlViewController::viewDidLayoutSubviews() {
     const QRect close(closeOrigin, QSize(closeSize, closeSize));
     backButton()->setGeometry(close);
     progressView()->setGeometry(15, close.bottom() + 1 + 10, qMax(0, width() - 30), progressHeight);
-    QPainterPath track;
-    track.addRoundedRect(QRectF(progressView()->rect()), 4, 4);
-    progressView()->setMask(QRegion(track.toFillPolygon().toPolygon()));
     const int textWidth = qMax(0, width() - close.right() - 20);
     titleLabel()->setGeometry(close.right() + 1 + 5, close.top(), textWidth, 18);
     subTitleLabel()->setGeometry(titleLabel()->x() + 1, titleLabel()->geometry().bottom() + 1 + 2, textWidth, 12);
