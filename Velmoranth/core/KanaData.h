@@ -42,4 +42,6 @@ struct KanaData {
     // searches the shared reader's kana list.
     QList<KanaData> sameGroupKanas() const;
     QList<KanaData> sameGroupKanas(const QList<KanaData>& allKanas) const;
+
+    bool operator==(const KanaData&) const = default;
 };
