@@ -1,13 +1,21 @@
-#include "MediaPlayer.h"
+#include "ClipPlayer.h"
+#include "MediaModule.h"
 #include "Sound.h"
+#include "SoundOutput.h"
 
 #include "Resources.h"
 #include "SettingsSuite.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,67 +43,107 @@ void BM_PlayCachedSoundThroughThePool(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayCachedSoundThroughThePool);
 
-// Lets the event loop run while a freshly cached sound loads, as it does
-// between the answer that first asked for a sound and the next one.
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+double residentMegabytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
-// Times one play from the call to the player reporting that it plays.
-bool timePlay(benchmark::State& state, MediaPlayer& media) {
+QList<QUrl> everyClip() {
+    QList<QUrl> clips;
+    const QString folder = QFileInfo(vl::Resources::pathForFileName("Success5.caf")).absolutePath();
+    for (const QString& name : QDir(folder).entryList({"*.ogg"}, QDir::Files, QDir::Name))
+        clips << QUrl::fromLocalFile(folder + "/" + name);
+    return clips;
+}
+
+// The resident memory before the first sound, so the growth counts the
+// media module as well as every clip.
+double& baseline() {
+    static double megabytes = 0;
+    return megabytes;
+}
+
+// Each play's time, for the median: the mean of plays that wait on the
+// device's next buffer says less.
+void reportMedian(benchmark::State& state, std::vector<double>& seconds) {
+    if (seconds.empty())
+        return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000.0;
+    state.counters["max_ms"] = seconds.back() * 1000.0;
+}
+
+// One playURL, as a screen makes it, timed from the call until the output has
+// begun to send that play's audio; then stopped, so the voices never run out.
+bool timePlay(benchmark::State& state, const QUrl& url, std::vector<double>& seconds) {
     QElapsedTimer timer;
     timer.start();
-    media.play();
-    while (!media.isPlaying() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    if (!media.isPlaying()) {
-        state.SkipWithError("no playback started (no audio device?)");
+    if (!Sound::playURL(url, 0)) {
+        state.SkipWithError("no play (no audio output? run with SDL_AUDIODRIVER=dummy)");
         return false;
     }
-    media.stop();
+    const auto sound = Sound::soundCache().value(url);
+    const int last = (sound->counter() + int(sound->players().size()) - 1) % int(sound->players().size());
+    const auto& player = static_cast<const ClipPlayer&>(*sound->players()[size_t(last)]);
+    while (!MediaModule::output()->hasStarted(player.voice()) && timer.elapsed() < 2000)
+        std::this_thread::yield();
+    seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    state.SetIterationTime(seconds.back());
+    Sound::stopURL(url);
+    if (!MediaModule::output()->hasStarted(player.voice())) {
+        state.SkipWithError("the play never started");
+        return false;
+    }
     return true;
 }
 
-QString answerSound(benchmark::State& state) {
-    const QString path = vl::Resources::pathForFileName("Success5.caf");
-    if (path.isEmpty())
-        state.SkipWithError("answer sound resource missing");
-    return path;
-}
-
-// The first play of a pool player that entered the cache with its sound.
-void BM_FirstPlayOfCachedSoundStarts(benchmark::State& state) {
-    const QString path = answerSound(state);
-    if (path.isEmpty())
+// Every clip of the program once, in name order: the first play of each,
+// with the growth of resident memory once all have played.
+void BM_FirstPlayOfEveryClip(benchmark::State& state) {
+    const QList<QUrl> clips = everyClip();
+    if (clips.size() != state.max_iterations) {
+        state.SkipWithError("expected another number of clips");
         return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto player = MediaPlayer::create(QUrl::fromLocalFile(path));
-        settle(300);
-        state.ResumeTiming();
-        if (!timePlay(state, static_cast<MediaPlayer&>(*player)))
-            break;
     }
+    qsizetype next = 0;
+    std::vector<double> seconds;
+    for (auto _ : state)
+        if (!timePlay(state, clips.at(next++), seconds))
+            break;
+    reportMedian(state, seconds);
+    state.counters["clips"] = double(clips.size());
+    state.counters["rss_growth_MB"] = residentMegabytes() - baseline();
 }
-BENCHMARK(BM_FirstPlayOfCachedSoundStarts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstPlayOfEveryClip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(470);
 
-// The same player again, as the pool uses it for every later answer.
-void BM_ReplayOfLoadedSoundStarts(benchmark::State& state) {
-    const QString path = answerSound(state);
-    if (path.isEmpty())
-        return;
-    auto player = MediaPlayer::create(QUrl::fromLocalFile(path));
-    settle(300);
-    for (auto _ : state) {
-        if (!timePlay(state, static_cast<MediaPlayer&>(*player)))
+// Then the first 50 again, long since dropped from the decoded clips.
+void BM_PlayAgainAfterEveryClip(benchmark::State& state) {
+    const QList<QUrl> clips = everyClip();
+    qsizetype next = 0;
+    std::vector<double> seconds;
+    for (auto _ : state)
+        if (!timePlay(state, clips.at(next++), seconds))
             break;
-    }
+    reportMedian(state, seconds);
+    state.counters["rss_growth_MB"] = residentMegabytes() - baseline();
 }
-BENCHMARK(BM_ReplayOfLoadedSoundStarts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PlayAgainAfterEveryClip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// A clip played a moment ago, as the answer sounds are: decoded already.
+void BM_ReplayOfDecodedClip(benchmark::State& state) {
+    const QUrl url = everyClip().value(0);
+    std::vector<double> seconds;
+    for (auto _ : state)
+        if (!timePlay(state, url, seconds))
+            break;
+    reportMedian(state, seconds);
+}
+BENCHMARK(BM_ReplayOfDecodedClip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 
@@ -107,6 +155,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    baseline() = residentMegabytes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     vl::SettingsSuite::setStandardForTesting(nullptr);

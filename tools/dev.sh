@@ -19,7 +19,7 @@ packages=(
   libsqlite3-dev libicu-dev nlohmann-json3-dev libopencv-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk xvfb xauth libgl1-mesa-dri dbus-daemon
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsdl2-mixer-dev
   python3
 )
 

@@ -1,6 +1,6 @@
 #include "Sound.h"
 
-#include "MediaPlayer.h"
+#include "MediaModule.h"
 
 #include "Resources.h"
 #include "SettingsSuite.h"
@@ -12,7 +12,7 @@ struct SharedSettings {
     int poolSize = 5;
     std::optional<bool> soundOn;
     std::optional<SoundCategory> audioCategory;
-    PlayerKind playerKind = &MediaPlayer::create;
+    PlayerKind playerKind = MediaModule::playerKind();
 };
 
 SharedSettings& shared() {
@@ -129,7 +129,7 @@ PlayerKind Sound::playerKind() {
 }
 
 void Sound::setPlayerKind(PlayerKind kind) {
-    shared().playerKind = kind ? std::move(kind) : PlayerKind(&MediaPlayer::create);
+    shared().playerKind = kind ? std::move(kind) : MediaModule::playerKind();
 }
 
 const QHash<QUrl, std::shared_ptr<Sound>>& Sound::soundCache() {

@@ -1,25 +1,33 @@
 #include "DesktopAudioSession.h"
 
+#include "AudioOutputProbe.h"
 #include "Console.h"
 
 namespace vl {
 
 AudioSession& AudioSession::shared() {
-    static DesktopAudioSession session(Console::standard());
+    static DesktopAudioSession session(Console::standard(), [] { return AudioOutputProbe::find(); });
     return session;
 }
 
-DesktopAudioSession::DesktopAudioSession(Console& console) : m_console(console) {}
+DesktopAudioSession::DesktopAudioSession(Console& console, FindOutput findOutput)
+    : m_console(console), m_findOutput(std::move(findOutput)) {}
 
 std::optional<QString> DesktopAudioSession::setCategory(Category, Mode, int options) {
     m_options = options;
-    m_console.log(QString("Audio session: playback, default mode, options %1").arg(options));
     return std::nullopt;
 }
 
 std::optional<QString> DesktopAudioSession::setActive(bool active, int) {
-    m_active = active;
-    m_console.log(active ? "Audio session active" : "Audio session inactive");
+    if (!active) {
+        m_active = false;
+        return std::nullopt;
+    }
+    const std::optional<QString> output = m_findOutput();
+    if (!output)
+        return noOutputError;
+    m_active = true;
+    m_console.log(QStringLiteral("Audio session active: %1, options %2").arg(*output).arg(m_options));
     return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
 #include "KanaHandwritingChecker.h"
 #include "MLModel.h"
 #include "ManualScheduler.h"
+#include "Module.h"
 #include "RecordingConsole.h"
 #include "Resources.h"
 #include "ScopedScheduler.h"
+#include "VisionRuntime.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +134,21 @@ TEST(MLModelTest, MissingOrMismatchedPartsAreErrors) {
     error.clear();
     EXPECT_EQ(vl::MLModel::load(dir.filePath("m.onnx"), &error), nullptr);
     EXPECT_TRUE(error.contains("for 3 labels")) << error.toStdString();
+}
+
+TEST(MLModelTest, WithoutTheImageAnalysisRuntimeTheModelIsAnErrorNotAVerdict) {
+    QString error;
+    EXPECT_EQ(vl::MLModel::load(vl::Resources::path("KanaClassifier", "mlmodelc"), nullptr, &error), nullptr);
+    EXPECT_EQ(error, "The image-analysis runtime is missing.");
+
+    RecordingConsole console;
+    vl::Module missing("velmoranth_no_such_module", console);
+    EXPECT_EQ(missing.function<vl::VisionRuntime* (*)()>("velmoranth_vision_runtime"), nullptr);
+    vl::Module module(vl::VisionRuntime::moduleName, console);
+    const auto runtime = module.function<vl::VisionRuntime* (*)()>("velmoranth_vision_runtime");
+    ASSERT_TRUE(runtime) << console.printed.join('\n').toStdString();
+    EXPECT_EQ(runtime(), vl::VisionRuntime::shared()) << "one runtime, however it is reached";
+    EXPECT_EQ(console.printed.size(), 1);
 }
 
 }  // namespace

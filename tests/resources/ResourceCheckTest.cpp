@@ -1,16 +1,19 @@
+#include "RecordingConsole.h"
+
+#include "MediaModule.h"
+#include "SoundClip.h"
+#include "SoundOutput.h"
+
 #include "Fonts.h"
+#include "Module.h"
 #include "Resources.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QDirIterator>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -86,30 +89,19 @@ struct Decoded {
     QString error;
 };
 
-// Decodes a whole file through Qt Multimedia, the same path the player takes.
+// Decodes a whole file through the program's audio output, the same path the
+// sound player takes (on SDL's dummy device where the machine has no sound).
 Decoded decode(const QString& file) {
-    application();
+    static RecordingConsole console;
+    static vl::Module module(MediaModule::moduleName, console);
+    static const std::unique_ptr<SoundOutput> output = MediaModule::makeOutput(module, console);
     Decoded result;
-    QAudioDecoder decoder;
-    QEventLoop loop;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
-        result.microseconds += decoder.read().duration();
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] {
-        result.error = decoder.errorString();
-        loop.quit();
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        result.error = "no end of stream";
-        loop.quit();
-    });
-    decoder.setSource(QUrl::fromLocalFile(file));
-    decoder.start();
-    guard.start(10000);
-    loop.exec();
+    if (!output) {
+        result.error = console.printed.join("; ");
+        return result;
+    }
+    if (const auto clip = output->decode(file, &result.error))
+        result.microseconds = qint64(clip->duration() * 1e6);
     return result;
 }
 

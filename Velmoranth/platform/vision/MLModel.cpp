@@ -1,19 +1,13 @@
 #include "MLModel.h"
 
+#include "VisionRuntime.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <opencv2/core.hpp>
-#include <opencv2/dnn.hpp>
 
 namespace vl {
-
-struct MLModel::Network {
-    cv::dnn::Net net;
-    std::string inputName;
-    std::string outputName;
-};
 
 namespace {
 
@@ -33,12 +27,16 @@ std::optional<QByteArray> readFile(const QString& path, QString* error) {
 
 }  // namespace
 
-MLModel::MLModel(std::unique_ptr<Network> network, QStringList labels, int side)
+MLModel::MLModel(std::unique_ptr<ClassifierNetwork> network, QStringList labels, int side)
     : m_network(std::move(network)), m_labels(std::move(labels)), m_side(side) {}
 
 MLModel::~MLModel() = default;
 
 std::unique_ptr<MLModel> MLModel::load(const QString& path, QString* error) {
+    return load(path, VisionRuntime::shared(), error);
+}
+
+std::unique_ptr<MLModel> MLModel::load(const QString& path, VisionRuntime* runtime, QString* error) {
     if (path.isEmpty()) {
         *error = QStringLiteral("The classifier model is missing.");
         return nullptr;
@@ -56,15 +54,14 @@ std::unique_ptr<MLModel> MLModel::load(const QString& path, QString* error) {
         return nullptr;
     }
 
-    auto network = std::make_unique<Network>();
-    network->inputName = input["name"].toString().toStdString();
-    network->outputName = description["output"].toObject()["name"].toString().toStdString();
-    try {
-        network->net = cv::dnn::readNetFromONNX(path.toStdString());
-    } catch (const cv::Exception& e) {
-        *error = QString("The classifier model %1 cannot be loaded: %2").arg(path, QString::fromStdString(e.msg));
+    if (!runtime) {
+        *error = QStringLiteral("The image-analysis runtime is missing.");
         return nullptr;
     }
+    auto network = runtime->readNetwork(path, input["name"].toString().toStdString(),
+                                        description["output"].toObject()["name"].toString().toStdString(), error);
+    if (!network)
+        return nullptr;
     std::unique_ptr<MLModel> model(new MLModel(std::move(network), labels, side));
     QImage blank(side, side, QImage::Format_Grayscale8);
     blank.fill(0);
@@ -86,17 +83,7 @@ std::optional<std::vector<float>> MLModel::prediction(const QImage& input, QStri
         *error = QString("The classifier takes %1x%1 images.").arg(m_side);
         return std::nullopt;
     }
-    const cv::Mat pixels(m_side, m_side, CV_8UC1, const_cast<uchar*>(grey.constBits()), grey.bytesPerLine());
-    cv::Mat scaled;
-    pixels.convertTo(scaled, CV_32F, 1.0 / 255.0);
-    try {
-        m_network->net.setInput(cv::dnn::blobFromImage(scaled), m_network->inputName);
-        const cv::Mat output = m_network->net.forward(m_network->outputName).reshape(1, 1);
-        return std::vector<float>(output.begin<float>(), output.end<float>());
-    } catch (const cv::Exception& e) {
-        *error = QString("The classifier failed: %1").arg(QString::fromStdString(e.msg));
-        return std::nullopt;
-    }
+    return m_network->forward(grey, error);
 }
 
 }  // namespace vl

@@ -10,6 +10,9 @@
 
 namespace vl {
 
+class ClassifierNetwork;
+class VisionRuntime;
+
 // A trained image classifier: an ONNX network with its labels
 // ("<name>.labels.txt", one per line, line i for output i) and its description
 // ("<name>.json": input and output names, input shape) beside it.
@@ -22,6 +25,8 @@ public:
     // The model at `path` (the ".onnx" file), checked by one run on a blank
     // input; none with `error` set when any part is missing or does not fit.
     static std::unique_ptr<MLModel> load(const QString& path, QString* error);
+    // The same through `runtime`; without one (its module missing) an error.
+    static std::unique_ptr<MLModel> load(const QString& path, VisionRuntime* runtime, QString* error);
 
     const QStringList& labels() const { return m_labels; }
     // The side of the square grey image the network takes.
@@ -32,10 +37,9 @@ public:
     std::optional<std::vector<float>> prediction(const QImage& input, QString* error);
 
 private:
-    struct Network;
-    MLModel(std::unique_ptr<Network> network, QStringList labels, int side);
+    MLModel(std::unique_ptr<ClassifierNetwork> network, QStringList labels, int side);
 
-    std::unique_ptr<Network> m_network;
+    std::unique_ptr<ClassifierNetwork> m_network;
     QStringList m_labels;
     int m_side = 0;
 };

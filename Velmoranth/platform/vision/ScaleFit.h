@@ -10,7 +10,8 @@ namespace vl {
 class ScaleFit {
 public:
     // A grey image `side` pixels square (0.299 R + 0.587 G + 0.114 B, area
-    // averaging when shrinking); null for a null image.
+    // averaging when shrinking); null for a null image or without the
+    // image-analysis runtime.
     static QImage apply(const QImage& image, int side);
 };
 

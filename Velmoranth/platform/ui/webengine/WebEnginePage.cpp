@@ -32,3 +32,13 @@ void WebEnginePage::setLoadFinishedHandler(std::function<void(bool ok)> handler)
 vl::WebPage* velmoranth_make_web_page(QWidget* parent) {
     return new WebEnginePage(parent);
 }
+
+void velmoranth_warm_up_web_engine() {
+    // Kept for the rest of the run: it holds the shared renderer process
+    // open for the pages to come.
+    static QWebEnginePage* page = nullptr;
+    if (page)
+        return;
+    page = new QWebEnginePage;
+    page->setHtml(QString());
+}

@@ -20,3 +20,5 @@ private:
 };
 
 extern "C" Q_DECL_EXPORT vl::WebPage* velmoranth_make_web_page(QWidget* parent);
+// Starts the engine and its renderer with a page that no window shows.
+extern "C" Q_DECL_EXPORT void velmoranth_warm_up_web_engine();
