@@ -34,13 +34,15 @@ QStringList authoredScenes() {
     return names;
 }
 
-// Share of the view's pixels the scene covers (the view itself is clear).
+// Share of the view's pixels the scene covers: those not of the view's own
+// ground, which shows in its corner.
 double coveredShare(ImpressionSceneView& view) {
-    const QImage image = view.grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = image.pixel(0, 0);
     qsizetype covered = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            covered += qAlpha(image.pixel(x, y)) > 0;
+            covered += image.pixel(x, y) != ground;
     return double(covered) / double(image.width() * image.height());
 }
 
@@ -53,6 +55,8 @@ protected:
         view.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return view.isFitted(); }, 20000)) << scene.toStdString();
     }
+
+    void SetUp() override { view.setBackdrop({}); }
 
     RecordingConsole console;
     ImpressionSceneView view{console};
@@ -75,6 +79,7 @@ TEST(ImpressionSceneViewScenesTest, EveryAuthoredSceneDrawsFittedWithoutAnError)
         RecordingConsole console;
         ImpressionSceneView view(console);
         view.resize(300, 300);
+        view.setBackdrop({});
         view.setupCamera();
         ASSERT_TRUE(view.loadWordScene(scene)) << console.printed.join('\n').toStdString();
         view.show();
@@ -106,12 +111,13 @@ TEST_F(ImpressionSceneViewTest, TheModelTakesSixTenthsOfTheViewAlongItsLongerSid
     SKIP_WITHOUT_DISPLAY();
     show("tamago");
     // The egg in its cup stands higher than wide: its height is what fits.
-    const QImage image = view.grabFramebuffer();
+    const QImage image = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = image.pixel(0, 0);
     int top = image.height();
     int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) == 0)
+            if (image.pixel(x, y) == ground)
                 continue;
             top = qMin(top, y);
             bottom = qMax(bottom, y);

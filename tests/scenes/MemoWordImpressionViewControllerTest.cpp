@@ -34,6 +34,10 @@ Question impressionOf(const KanaWord& word) {
                     LangKind::katakana, QuestionCategory::word);
 }
 
+ImpressionSceneView* sceneOf(const MemoWordImpressionViewController& page) {
+    return static_cast<ImpressionSceneView*>(page.impressionScene());
+}
+
 class CountingDelegate : public MemoImpressionViewDelegate {
 public:
     void didFinishImpression(const Question&) override { ++reports; }
@@ -66,13 +70,13 @@ TEST_F(MemoWordImpressionViewControllerTest, AWordWithKanjiShowsTheModelOverTheB
     EXPECT_EQ(page->subTextLabel()->text(), "りんご");
     EXPECT_EQ(page->originView()->significanceLabel()->text(), "apple - often written in kana");
     EXPECT_TRUE(page->originView()->isVisible());
-    ASSERT_TRUE(page->impressionScene()->wordNode());
+    ASSERT_TRUE(sceneOf(*page)->wordNode());
 
     const QObjectList children = page->children();
-    EXPECT_LT(children.indexOf(page->bgImageView()), children.indexOf(page->impressionScene()));
+    EXPECT_LT(children.indexOf(page->bgImageView()), children.indexOf(page->impressionScene()->widget()));
     // A window wider than high counts as a tablet on its side.
     EXPECT_DOUBLE_EQ(page->sceneRatio(), 10.0 / 7.0);
-    const QRect scene = page->impressionScene()->geometry();
+    const QRect scene = page->impressionScene()->widget()->geometry();
     EXPECT_NEAR(double(scene.width()) / scene.height(), 10.0 / 7.0, 0.02);
     EXPECT_LE(scene.bottom(), page->mainTextLabel()->geometry().top());
     EXPECT_LE(page->originView()->geometry().bottom(), page->continueButton()->geometry().top());
@@ -85,7 +89,7 @@ TEST_F(MemoWordImpressionViewControllerTest, ResizingMakesTheSceneSquareUnlessTh
     QTest::qWait(0);
     page->resize(800, 900);
     EXPECT_DOUBLE_EQ(page->sceneRatio(), 1.0);
-    EXPECT_EQ(page->impressionScene()->width(), page->impressionScene()->height());
+    EXPECT_EQ(sceneOf(*page)->width(), sceneOf(*page)->height());
     page->resize(1200, 900);
     EXPECT_DOUBLE_EQ(page->sceneRatio(), 10.0 / 7.0);
 }

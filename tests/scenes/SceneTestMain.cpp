@@ -1,3 +1,6 @@
+#include "ImpressionSceneView.h"
+#include "SceneModule.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +10,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("VELMORANTH_TEST_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // The view is linked in here: made directly, not through its module,
+    // which would bring a second copy of it into the process.
+    SceneModule::setMakerForTesting([](vl::Console& console, vl::Clock& clock, QWidget* parent) {
+        return new ImpressionSceneView(console, clock, parent);
+    });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

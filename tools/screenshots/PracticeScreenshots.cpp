@@ -50,7 +50,7 @@ public:
     void shoot(const QString& name) {
         settle(700);
         const QString file = m_out.filePath(QStringLiteral("practice-%1.png").arg(name));
-        m_window.grab().save(file);
+        grabOnScreen(m_window).save(file);
         QTextStream(stdout) << "wrote " << file << Qt::endl;
     }
 

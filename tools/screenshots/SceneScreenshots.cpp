@@ -4,11 +4,12 @@
 // Run it through tools/screenshots/scene_screens.sh (a virtual X server,
 // English texts, silent sound).
 
-#include "ImpressionSceneView.h"
 #include "KanaBrain.h"
+#include "SceneModule.h"
 #include "MemoWordImpressionViewController.h"
 #include "ScreenshotSupport.h"
 #include "Sound.h"
+#include "WordSceneView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,7 @@ constexpr QSize windowSize(1000, 900);
 constexpr int sheetColumns = 4;
 constexpr int sheetCell = 300;
 
-void waitForFit(ImpressionSceneView* view) {
+void waitForFit(WordSceneView* view) {
     for (int tries = 0; tries < 100 && !view->isFitted(); ++tries)
         settle(100);
     if (!view->isFitted())
@@ -48,26 +49,32 @@ void page(const KanaWord& word, VLStyle style, const QString& path) {
     screen.resize(windowSize);
     screen.show();
     waitForFit(screen.impressionScene());
-    savePicture(screen.grab().toImage(), path);
+    savePicture(grabOnScreen(screen), path);
 }
 
 void sheet(const QList<KanaWord>& words, const QString& path) {
     const int rows = int(words.size() + sheetColumns - 1) / sheetColumns;
     QWidget board;
-    board.setStyleSheet("background: #e9efe9");
+    const QColor background(0xe9, 0xef, 0xe9);
+    board.setStyleSheet(QStringLiteral("background: %1").arg(background.name()));
+    QImage ground(1, 1, QImage::Format_RGB32);
+    ground.fill(background);
     board.resize(sheetColumns * sheetCell, rows * sheetCell);
-    QList<ImpressionSceneView*> views;
+    QList<WordSceneView*> views;
     for (int i = 0; i < words.size(); ++i) {
-        auto* view = new ImpressionSceneView(vl::Console::standard(), vl::Clock::system(), &board);
-        view->setGeometry((i % sheetColumns) * sheetCell, (i / sheetColumns) * sheetCell, sheetCell, sheetCell);
+        WordSceneView* view = SceneModule::makeView(vl::Console::standard(), vl::Clock::system(), &board);
+        if (!view)
+            qFatal("the 3D scene module is missing");
+        view->setBackdrop(ground);
+        view->widget()->setGeometry((i % sheetColumns) * sheetCell, (i / sheetColumns) * sheetCell, sheetCell, sheetCell);
         view->setupCamera();
         view->loadWordScene(*words[i].sceneName);
         views << view;
     }
     board.show();
-    for (ImpressionSceneView* view : views)
+    for (WordSceneView* view : views)
         waitForFit(view);
-    savePicture(board.grab().toImage(), path);
+    savePicture(grabOnScreen(board), path);
 }
 
 }  // namespace

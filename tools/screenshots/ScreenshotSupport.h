@@ -6,7 +6,9 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QString>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <iostream>
 #include <optional>
@@ -34,6 +36,12 @@ inline void settle(int milliseconds = 300) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The window as it is on the screen: GPU views that draw in windows of their
+// own (the 3D scenes) are in it, where QWidget::grab leaves them out.
+inline QImage grabOnScreen(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 inline void savePicture(const QImage& image, const QString& path) {

@@ -2,14 +2,17 @@
 
 #include "IconButton.h"
 #include "ImpressionSceneRatio.h"
-#include "ImpressionSceneView.h"
 #include "MemoWordImpressionViewModel.h"
 #include "PracticeSounds.h"
+#include "SceneModule.h"
 #include "SceneOriginView.h"
 #include "ScreenPalette.h"
 #include "ScreenParts.h"
 #include "VLButton.h"
+#include "WordSceneView.h"
 
+#include <Console.h>
+#include <ImageView.h>
 #include <NavigationController.h>
 #include <Scheduler.h>
 #include <Strings.h>
@@ -38,7 +41,8 @@ MemoWordImpressionViewController::MemoWordImpressionViewController(vl::Clock& cl
 }
 
 bool MemoWordImpressionViewController::canShow(const KanaWord& word) {
-    return word.hasScene && (!word.sceneName || ImpressionSceneView::sceneExists(*word.sceneName));
+    return word.hasScene && (!word.sceneName || WordSceneView::sceneExists(*word.sceneName)) &&
+           SceneModule::isAvailable();
 }
 
 SceneOriginView* MemoWordImpressionViewController::originView() {
@@ -48,7 +52,7 @@ SceneOriginView* MemoWordImpressionViewController::originView() {
 }
 
 void MemoWordImpressionViewController::buildViews() {
-    m_impressionScene = new ImpressionSceneView(vl::Console::standard(), clock(), this);
+    m_impressionScene = SceneModule::makeView(vl::Console::standard(), clock(), this);
     m_romajiLabel = makeLabel(this, 22);
     m_mainTextLabel = makeLabel(this, mainTextSize);
     m_subTextLabel = makeLabel(this, 18);
@@ -109,11 +113,13 @@ void MemoWordImpressionViewController::fillContent() {
 }
 
 void MemoWordImpressionViewController::setupCamera() {
-    m_impressionScene->setupCamera();
+    if (m_impressionScene)
+        m_impressionScene->setupCamera();
 }
 
 void MemoWordImpressionViewController::loadWordScene(const QString& name) {
-    m_impressionScene->loadWordScene(name);
+    if (m_impressionScene)
+        m_impressionScene->loadWordScene(name);
 }
 
 QSize MemoWordImpressionViewController::screenSize() const {
@@ -150,7 +156,7 @@ void MemoWordImpressionViewController::viewDidLayoutSubviews() {
     const int sceneWidth = int(sceneHeight * m_sceneRatio);
     // The scene, the word and its note stand together in the middle.
     const int top = contentTop + qMax(0, (room - sceneHeight - textGap - textHeight() - origin) / 2);
-    m_impressionScene->setGeometry((width() - sceneWidth) / 2, top, sceneWidth, sceneHeight);
+    placeScene(QRect((width() - sceneWidth) / 2, top, sceneWidth, sceneHeight));
 
     const int textTop = top + sceneHeight + textGap;
     layoutText(textTop);
@@ -170,6 +176,26 @@ void MemoWordImpressionViewController::layoutText(int top) {
                           m_mainTextLabel->geometry().center().y() - IconButton::speakerSide / 2);
     top += m_mainTextLabel->height();
     m_subTextLabel->setGeometry(left, top, column, m_subTextLabel->sizeHint().height());
+}
+
+void MemoWordImpressionViewController::placeScene(const QRect& frame) {
+    if (!m_impressionScene)
+        return;
+    m_impressionScene->widget()->setGeometry(frame);
+    if (m_backdropPending)
+        return;
+    m_backdropPending = true;
+    // Drawn once the layout is done: drawing the background asks for one.
+    vl::Scheduler::main().async(this, [this] { updateBackdrop(); });
+}
+
+// The view draws in a window of its own, so the page's background under it
+// is handed to it to draw beneath the model.
+void MemoWordImpressionViewController::updateBackdrop() {
+    m_backdropPending = false;
+    const QRect frame = m_impressionScene->widget()->geometry();
+    const QRect under = frame.translated(-bgImageView()->pos()).intersected(bgImageView()->rect());
+    m_impressionScene->setBackdrop(bgImageView()->grab(under).toImage());
 }
 
 void MemoWordImpressionViewController::viewDidAppear(bool animated) {

@@ -3,10 +3,10 @@
 #include "MemoQuestionViewController.h"
 
 class IconButton;
-class ImpressionSceneView;
 class QLabel;
 class SceneOriginView;
 class VLButton;
+class WordSceneView;
 
 // Presents a word that has a 3D model: the model in a view the learner can
 // turn, the word's writing and reading under it, and a panel explaining the
@@ -23,15 +23,17 @@ public:
 
     explicit MemoWordImpressionViewController(vl::Clock& clock = vl::Clock::system(), QWidget* parent = nullptr);
 
-    // Whether `word` can be shown on this page: it has a scene, and the
-    // scene it names (if any) is among the program's resources.
+    // Whether `word` can be shown on this page: it has a scene, the scene it
+    // names (if any) is among the program's resources, and the 3D view's
+    // module loads (done here, as the page is about to be made).
     static bool canShow(const KanaWord& word);
 
     QLabel* romajiLabel() const { return m_romajiLabel; }
     QLabel* mainTextLabel() const { return m_mainTextLabel; }
     QLabel* subTextLabel() const { return m_subTextLabel; }
     IconButton* speakerButton() const { return m_speakerButton; }
-    ImpressionSceneView* impressionScene() const { return m_impressionScene; }
+    // Null when the 3D view's module is missing: the page then shows the word alone.
+    WordSceneView* impressionScene() const { return m_impressionScene; }
     VLButton* continueButton() const { return m_continueButton; }
     SceneOriginView* originView();
     // Width over height of the 3D view.
@@ -58,9 +60,11 @@ private:
     QSize screenSize() const;
     int textHeight() const;
     void layoutText(int top);
+    void placeScene(const QRect& frame);
+    void updateBackdrop();
     void leaveNavigationStack();
 
-    ImpressionSceneView* m_impressionScene = nullptr;
+    WordSceneView* m_impressionScene = nullptr;
     SceneOriginView* m_originView = nullptr;
     QLabel* m_romajiLabel = nullptr;
     QLabel* m_mainTextLabel = nullptr;
@@ -69,4 +73,5 @@ private:
     VLButton* m_continueButton = nullptr;
     double m_sceneRatio = 1.0;
     QSize m_loadedScreenSize;
+    bool m_backdropPending = false;
 };

@@ -1,13 +1,16 @@
 #include "ImpressionSceneView.h"
 
 #include "SceneFit.h"
-#include "SharedGraphicsContext.h"
 #include "TubeGeometry.h"
 
 #include <Fatal.h>
 #include <Resources.h>
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QQuickPaintedItem>
+#include <QQuickView>
+#include <QVBoxLayout>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuick3DObject>
@@ -19,16 +22,37 @@
 
 namespace {
 
-// The view itself: transparent, so the page's background shows around the model.
+// The view itself: transparent, so the backdrop shows around the model.
 constexpr const char* viewSource = R"(import QtQuick
 import QtQuick3D
-View3D {
-    environment: SceneEnvironment {
-        backgroundMode: SceneEnvironment.Transparent
-        antialiasingMode: SceneEnvironment.MSAA
-        antialiasingQuality: SceneEnvironment.High
+Item {
+    View3D {
+        objectName: "view"
+        anchors.fill: parent
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
+        }
     }
 })";
+
+// The page's background under the view, drawn beneath the scene.
+class Backdrop : public QQuickPaintedItem {
+public:
+    explicit Backdrop(QQuickItem* parent) : QQuickPaintedItem(parent) { setZ(-1); }
+    void setImage(const QImage& image) {
+        m_image = image;
+        update();
+    }
+    void paint(QPainter* painter) override {
+        if (!m_image.isNull())
+            painter->drawImage(QRectF(0, 0, width(), height()), m_image);
+    }
+
+private:
+    QImage m_image;
+};
 
 QVector3D mapToScene(QObject* node, const QVector3D& local) {
     QVector3D result;
@@ -90,42 +114,89 @@ struct Box {
 
 }  // namespace
 
+// The window the scene draws in; the learner's drags on it turn the camera.
+class ImpressionSceneView::SceneWindow : public QQuickView {
+public:
+    explicit SceneWindow(ImpressionSceneView& view) : m_view(view) {}
+
+    // Every page makes a window of its own and drops it when it leaves. The
+    // threaded render loop stops updating the screen of windows made after
+    // one has gone (they keep their first, tiny frame); the loop on the main
+    // thread does not, and one small scene at a time needs no other thread.
+    static SceneWindow* make(ImpressionSceneView& view) {
+        if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+            qputenv("QSG_RENDER_LOOP", "basic");
+        return new SceneWindow(view);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { m_view.press(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_view.move(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { m_view.release(event); }
+
+private:
+    ImpressionSceneView& m_view;
+};
+
 ImpressionSceneView::ImpressionSceneView(vl::Console& console, vl::Clock& clock, QWidget* parent)
-    : QQuickWidget(parent), m_console(console), m_orbit(clock) {
+    : QWidget(parent), m_console(console), m_orbit(clock), m_window(SceneWindow::make(*this)) {
     static std::once_flag registered;
     std::call_once(registered, &TubeGeometry::registerType);
-    // Drawn in a window of its own and shown in the page's: the two contexts share.
-    vl::SharedGraphicsContext::ensure();
-    // The view draws over the page's background, which shows through it.
-    setAttribute(Qt::WA_AlwaysStackOnTop);
-    setClearColor(Qt::transparent);
-    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    // Opaque, as the window it sits in: a window of another depth would
+    // show black until its first frame.
+    m_window->setColor(palette().color(QPalette::Window));
+    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_container = QWidget::createWindowContainer(m_window, this);
+    // Shown with its first backdrop, so it never draws a frame without one.
+    m_container->hide();
+    layout->addWidget(m_container);
 
-    auto* component = new QQmlComponent(engine(), this);
+    auto* component = new QQmlComponent(m_window->engine(), m_window);
     component->setData(viewSource, QUrl());
-    QObject* view = component->create();
+    QObject* content = component->create();
+    m_view = content ? content->findChild<QQuickItem*>(QStringLiteral("view")) : nullptr;
     QStringList errors;
-    if (QObject* root = createFrom(vl::Resources::path(baseSceneName, "scn"), errors); root && view)
+    if (QObject* root = createFrom(vl::Resources::path(baseSceneName, "scn"), errors); root && m_view)
         m_root = qobject_cast<QQuick3DObject*>(root);
     if (!m_root)
         vl::fatal("Cannot load scene art.scnassets/lightroom.scn");
-    m_root->setParent(view);
-    view->setProperty("importScene", QVariant::fromValue(m_root));
-    setContent(QUrl(), component, view);
+    m_root->setParent(m_view);
+    m_view->setProperty("importScene", QVariant::fromValue(m_root));
+    m_window->setContent(QUrl(), component, content);
+    QQuickItem* ground = m_window->rootObject();
+    m_backdrop = new Backdrop(ground);
+    const auto follow = [this, ground] { m_backdrop->setSize(ground->size()); };
+    connect(ground, &QQuickItem::widthChanged, m_backdrop, follow);
+    connect(ground, &QQuickItem::heightChanged, m_backdrop, follow);
     m_camera = topLevelNode("camera");
     if (m_camera)
-        view->setProperty("camera", QVariant::fromValue(m_camera));
+        m_view->setProperty("camera", QVariant::fromValue(m_camera));
     connect(&m_orbit, &SceneOrbitController::poseChanged, this, &ImpressionSceneView::placeCamera);
-    connect(quickWindow(), &QQuickWindow::afterRendering, this, &ImpressionSceneView::fitAfterFrame,
+    connect(m_window, &QQuickWindow::afterRendering, this, &ImpressionSceneView::fitAfterFrame,
             Qt::QueuedConnection);
 }
 
-QString ImpressionSceneView::sceneResourceName(const QString& name) {
-    return QStringLiteral("art.scnassets/") + name;
+// The container owns the window and lets it go with this widget. The base
+// scene goes first, while the view it is drawn in still tracks its changes:
+// a page closed before its first frame would otherwise leave changed nodes
+// behind for a view already gone.
+ImpressionSceneView::~ImpressionSceneView() {
+    delete m_root;
 }
 
-bool ImpressionSceneView::sceneExists(const QString& name) {
-    return !vl::Resources::path(sceneResourceName(name), "scn").isEmpty();
+QQuickWindow* ImpressionSceneView::quickWindow() const {
+    return m_window;
+}
+
+QImage ImpressionSceneView::grabFramebuffer() const {
+    return m_window->grabWindow();
+}
+
+void ImpressionSceneView::setBackdrop(const QImage& image) {
+    static_cast<Backdrop*>(m_backdrop)->setImage(image);
+    m_container->show();
 }
 
 QObject* ImpressionSceneView::createFrom(const QString& path, QStringList& errors) {
@@ -133,7 +204,7 @@ QObject* ImpressionSceneView::createFrom(const QString& path, QStringList& error
         errors << QStringLiteral("no such file");
         return nullptr;
     }
-    QQmlComponent component(engine(), QUrl::fromLocalFile(path), QQmlComponent::PreferSynchronous);
+    QQmlComponent component(m_window->engine(), QUrl::fromLocalFile(path), QQmlComponent::PreferSynchronous);
     QObject* made = component.isReady() ? component.create() : nullptr;
     for (const QQmlError& error : component.errors())
         errors << error.toString();
@@ -233,7 +304,7 @@ void ImpressionSceneView::fitAfterFrame() {
 
 QPointF ImpressionSceneView::project(QQuick3DObject* node, const QVector3D& local) const {
     QVector3D inView;
-    QMetaObject::invokeMethod(rootObject(), "mapFrom3DScene", Q_RETURN_ARG(QVector3D, inView),
+    QMetaObject::invokeMethod(m_view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, inView),
                               Q_ARG(QVector3D, mapToScene(node, local)));
     return inView.toPointF();
 }
@@ -265,23 +336,35 @@ void ImpressionSceneView::standOnFloor(QQuick3DObject* model) {
 }
 
 void ImpressionSceneView::resizeEvent(QResizeEvent* event) {
-    QQuickWidget::resizeEvent(event);
+    QWidget::resizeEvent(event);
     updateMagnification();
 }
 
 void ImpressionSceneView::mousePressEvent(QMouseEvent* event) {
+    press(event);
+}
+
+void ImpressionSceneView::mouseMoveEvent(QMouseEvent* event) {
+    move(event);
+}
+
+void ImpressionSceneView::mouseReleaseEvent(QMouseEvent* event) {
+    release(event);
+}
+
+void ImpressionSceneView::press(QMouseEvent* event) {
     if (m_cameraSetUp && event->button() == Qt::LeftButton)
         m_orbit.press(event->position());
     event->accept();
 }
 
-void ImpressionSceneView::mouseMoveEvent(QMouseEvent* event) {
+void ImpressionSceneView::move(QMouseEvent* event) {
     if (m_cameraSetUp)
         m_orbit.move(event->position());
     event->accept();
 }
 
-void ImpressionSceneView::mouseReleaseEvent(QMouseEvent* event) {
+void ImpressionSceneView::release(QMouseEvent* event) {
     if (m_cameraSetUp && event->button() == Qt::LeftButton)
         m_orbit.release();
     event->accept();
