@@ -102,6 +102,18 @@ bool timePlay(benchmark::State& state, const QUrl& url, std::vector<double>& sec
     return true;
 }
 
+// One clip after another from the first, one per iteration, with the growth
+// of resident memory at the end.
+void playInTurn(benchmark::State& state, const QList<QUrl>& clips) {
+    qsizetype next = 0;
+    std::vector<double> seconds;
+    for (auto _ : state)
+        if (!timePlay(state, clips.at(next++), seconds))
+            break;
+    reportMedian(state, seconds);
+    state.counters["rss_growth_MB"] = residentMegabytes() - baseline();
+}
+
 // Every clip of the program once, in name order: the first play of each,
 // with the growth of resident memory once all have played.
 void BM_FirstPlayOfEveryClip(benchmark::State& state) {
@@ -110,27 +122,14 @@ void BM_FirstPlayOfEveryClip(benchmark::State& state) {
         state.SkipWithError("expected another number of clips");
         return;
     }
-    qsizetype next = 0;
-    std::vector<double> seconds;
-    for (auto _ : state)
-        if (!timePlay(state, clips.at(next++), seconds))
-            break;
-    reportMedian(state, seconds);
+    playInTurn(state, clips);
     state.counters["clips"] = double(clips.size());
-    state.counters["rss_growth_MB"] = residentMegabytes() - baseline();
 }
 BENCHMARK(BM_FirstPlayOfEveryClip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(470);
 
 // Then the first 50 again, long since dropped from the decoded clips.
 void BM_PlayAgainAfterEveryClip(benchmark::State& state) {
-    const QList<QUrl> clips = everyClip();
-    qsizetype next = 0;
-    std::vector<double> seconds;
-    for (auto _ : state)
-        if (!timePlay(state, clips.at(next++), seconds))
-            break;
-    reportMedian(state, seconds);
-    state.counters["rss_growth_MB"] = residentMegabytes() - baseline();
+    playInTurn(state, everyClip());
 }
 BENCHMARK(BM_PlayAgainAfterEveryClip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
