@@ -16,7 +16,6 @@ QColor withAlpha(Qt::GlobalColor base, double alpha) {
 const QColor W(Qt::white);
 const QColor B(Qt::black);
 
-QColor cream() { return rgb(241.9, 232, 171); }
 QColor leaf() { return rgb(82, 125, 83); }
 QColor brick() { return rgb(119, 45, 33); }
 QColor sand() { return rgb(249, 218, 171); }
@@ -28,6 +27,16 @@ QColor violet() { return rgb(136, 93, 210); }
 const QColor& VLStyle::accentRed() {
     static const QColor red = rgb(208, 2, 27);
     return red;
+}
+
+const QColor& VLStyle::cream() {
+    static const QColor cream = rgb(241.9, 232, 171);
+    return cream;
+}
+
+const QColor& VLStyle::accentGreen() {
+    static const QColor green = rgb(40, 170, 75);
+    return green;
 }
 
 const QList<VLStyle>& VLStyle::allCases() {

@@ -25,6 +25,11 @@ public:
     static const QList<VLStyle>& allCases();
     // The red every palette with a red shares, made once on first use.
     static const QColor& accentRed();
+    // The cream of texts on the green and red cards and themes (its red is
+    // 241.9 of 255, not 242).
+    static const QColor& cream();
+    // The green of selections and accents outside the practice themes.
+    static const QColor& accentGreen();
 
 private:
     Value m_value;

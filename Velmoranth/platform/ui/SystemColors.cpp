@@ -16,6 +16,10 @@ QColor SystemColors::label() {
     return pick(QColor(0, 0, 0), QColor(255, 255, 255));
 }
 
+QColor SystemColors::secondaryLabel() {
+    return pick(QColor(60, 60, 67, 153), QColor(235, 235, 245, 153));
+}
+
 QColor SystemColors::quaternaryLabel() {
     return pick(QColor(60, 60, 67, 46), QColor(235, 235, 245, 41));
 }

@@ -9,6 +9,7 @@ namespace vl {
 class SystemColors {
 public:
     static QColor label();
+    static QColor secondaryLabel();
     static QColor quaternaryLabel();
     static QColor systemBackground();
     // The grey behind a sidebar column.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DropShadow.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace vl {
+
+// A view that draws only a drop shadow: the shadow of a rounded rectangle
+// (`shape`, in this view's coordinates) cast onto whatever lies behind. Put
+// it under the view that casts the shadow, with room around the shape.
+class ShadowView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShadowView(QWidget* parent = nullptr);
+
+    const DropShadow& shadow() const { return m_shadow; }
+    void setShadow(const DropShadow& shadow);
+    QRectF shape() const { return m_shape; }
+    void setShape(const QRectF& shape, qreal cornerRadius);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DropShadow m_shadow;
+    QRectF m_shape;
+    qreal m_cornerRadius = 0;
+    // The blurred shape, made again only when the size or shadow changes.
+    QImage m_rendered;
+};
+
+}  // namespace vl

@@ -1,0 +1,101 @@
+#include "VLSmallCalenderHintView.h"
+
+#include <JapaneseFormatting.h>
+#include <KanaBrain.h>
+#include <ScreenParts.h>
+#include <Scheduler.h>
+#include <SystemColors.h>
+#include <SystemFont.h>
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The n-th row (from 1) of `type`, in table order.
+const CalenderData* nthRow(const QList<CalenderData>& rows, int type, int n) {
+    int seen = 0;
+    for (const CalenderData& row : rows) {
+        if (row.type == type && ++seen == n)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString monthName(int month, const CalenderData* row) {
+    if (!row)
+        return japaneseSpellOut(month) + QStringLiteral("月");
+    return row->traditional_name.value_or(row->kanji);
+}
+
+QString dayName(int day, const CalenderData* row) {
+    return row ? row->kanji : japaneseSpellOut(day) + QStringLiteral("日");
+}
+
+// A timer that fires a little early still finds the old date: it is simply
+// set again for what is left.
+double secondsUntilNextDay(const QDateTime& now) {
+    QDateTime midnight = now;
+    midnight.setTime(QTime(0, 0));
+    midnight = midnight.addDays(1);
+    const qint64 left = now.msecsTo(midnight);
+    return left > 0 ? double(left) / 1000.0 : 60.0;
+}
+
+QLabel* makeLine(QWidget* parent, qreal size) {
+    auto* label = new QLabel(parent);
+    label->setFont(vl::systemFont(size, QFont::DemiBold));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
+
+VLSmallCalenderHintView::VLSmallCalenderHintView(QWidget* parent, vl::Clock& clock)
+    : QWidget(parent), m_clock(clock), m_firstLineLabel(makeLine(this, 13)), m_secondLineLabel(makeLine(this, 15)) {
+    auto* stackview = new QVBoxLayout(this);
+    stackview->setContentsMargins(0, 0, 0, 0);
+    stackview->setSpacing(0);
+    stackview->addStretch();
+    stackview->addWidget(m_firstLineLabel);
+    stackview->addWidget(m_secondLineLabel);
+    stackview->addStretch();
+    applyAppearance();
+    showToday();
+}
+
+QString VLSmallCalenderHintView::firstLine(const QDate& date, const QList<CalenderData>& rows) {
+    return monthName(date.month(), nthRow(rows, CalenderData::month, date.month())) + QLatin1Char(' ') +
+           dayName(date.day(), nthRow(rows, CalenderData::dayOfMonth, date.day()));
+}
+
+void VLSmallCalenderHintView::showToday() {
+    const QDateTime now = m_clock.now();
+    m_date = now.date();
+    m_firstLineLabel->setText(firstLine(m_date, KanaBrain::shared().calenderData()));
+    m_secondLineLabel->setText(japaneseWeekdayName(m_date));
+    setAccessibleName(m_firstLineLabel->text() + QLatin1Char(' ') + m_secondLineLabel->text());
+    updateGeometry();
+    vl::Scheduler::main().after(secondsUntilNextDay(now), this, [this] { showToday(); });
+}
+
+QSize VLSmallCalenderHintView::sizeHint() const {
+    return QWidget::sizeHint().expandedTo(minimumBadgeSize);
+}
+
+QSize VLSmallCalenderHintView::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void VLSmallCalenderHintView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyAppearance();
+}
+
+void VLSmallCalenderHintView::applyAppearance() {
+    setLabelTextColor(m_firstLineLabel, vl::SystemColors::secondaryLabel());
+    setLabelTextColor(m_secondLineLabel, vl::SystemColors::label());
+}
