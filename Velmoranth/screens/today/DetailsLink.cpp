@@ -1,6 +1,7 @@
 #include "DetailsLink.h"
 
 #include <ColorWithAlpha.h>
+#include <FocusRing.h>
 #include <ImageView.h>
 #include <ScreenParts.h>
 #include <SystemFont.h>
@@ -29,7 +30,7 @@ DetailsLink::DetailsLink(QWidget* parent)
     m_chevron->setFixedSize(kChevronSide, kChevronSide);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 4, 6, 4);
+    row->setContentsMargins(9, 6, 9, 6);
     row->setSpacing(4);
     row->addWidget(m_label, 0, Qt::AlignVCenter);
     row->addWidget(m_chevron, 0, Qt::AlignVCenter);
@@ -46,11 +47,7 @@ void DetailsLink::paintEvent(QPaintEvent*) {
         painter.setBrush(withAlpha(VLStyle::accentGreen(), 0.12));
         painter.drawRoundedRect(QRectF(rect()), 8, 8);
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-    }
+    vl::FocusRing::paint(painter, *this, QRectF(rect()), 8, VLStyle::accentGreen());
 }
 
 void DetailsLink::mousePressEvent(QMouseEvent* event) {
