@@ -3,7 +3,7 @@
 #include "VerticalFlowLayout.h"
 
 // The grid of the choice screen: capsules one under the other down the middle.
-class MemoLayout : public VerticalFlowLayout {
+class MemoLayout : public vl::VerticalFlowLayout {
 public:
     static constexpr qreal insetWidth = 252;
     static constexpr qreal maximumItemWidth = 320;

@@ -4,7 +4,7 @@
 
 // The tile grid: four square tiles to a row, the 30 points left over shared
 // out between them, rows 10 apart.
-class SpellKanaAnswersLayout : public VerticalFlowLayout {
+class SpellKanaAnswersLayout : public vl::VerticalFlowLayout {
 public:
     SpellKanaAnswersLayout();
     void prepare(qreal width) override;
