@@ -1,6 +1,7 @@
 #include "MainStoryboard.h"
 
 #include "Image.h"
+#include "LessonViewController.h"
 #include "MainTab.h"
 #include "NavigationItem.h"
 #include "NavigationBar.h"
@@ -14,6 +15,11 @@ namespace {
 // The root screen of the tab at `index` (MainTab::all() order).
 vl::Screen* makeTabRootScreen(int index, const QString& title) {
     switch (index) {
+    case 3: {
+        auto* lessons = new LessonViewController;
+        lessons->setTitle(title);
+        return lessons;
+    }
     default:
         return new TabPlaceholderScreen(title);
     }

@@ -1,7 +1,9 @@
 #include "../support/QtPrinters.h"
+#include "JournalConsole.h"
+#include "LessonViewController.h"
 #include "MainMenu.h"
 #include "MainStoryboard.h"
-#include "JournalConsole.h"
+#include "NavigationController.h"
 #include "SceneDelegate.h"
 #include "SettingsFixture.h"
 #include "SidebarViewController.h"
@@ -131,6 +133,13 @@ TEST(MainStoryboardTest, TheMainTabBarControllerHasTheFourTabs) {
         EXPECT_FALSE(items[i].selectedImage.isNull());
     }
     EXPECT_EQ(MainStoryboard::instantiateViewController("NoSuchScreen"), nullptr);
+
+    const auto root = [&](int tab) {
+        auto* navigation = qobject_cast<vl::NavigationController*>(controller->viewControllers().value(tab));
+        return navigation ? navigation->topViewController() : nullptr;
+    };
+    EXPECT_NE(qobject_cast<LessonViewController*>(root(3)), nullptr);
+    EXPECT_EQ(root(3)->title(), vl::Strings::text("title.study"));
 }
 
 TEST(MainMenuTest, KeepsOnlyTheProgramFileViewAndWindowMenus) {

@@ -1,0 +1,127 @@
+#include "LessonViewController.h"
+
+#include "KanaListTypeSectionView.h"
+#include "LessonCell.h"
+#include "LessonLayout.h"
+
+#include <MemoControlViewController.h>
+#include <Strings.h>
+#include <SystemColors.h>
+#include <VLNavigationController.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const sectionTitleKeys[CourseLessons::sectionCount] = {"title.monographs", "title.diacritics",
+                                                                   "title.digraphs"};
+// Room under the last tile for the floating tab bar.
+const QMargins contentInset(0, 10, 0, 80);
+
+}  // namespace
+
+LessonViewController::LessonViewController(QWidget* parent) : vl::Screen(parent) {}
+
+LessonViewController::~LessonViewController() = default;
+
+vl::CollectionView* LessonViewController::lessonCollectionView() {
+    if (!m_lessonCollectionView) {
+        m_lessonCollectionView = new vl::CollectionView(std::make_unique<LessonLayout>(), this);
+        m_lessonCollectionView->setAccessibleName(vl::Strings::text("title.study"));
+    }
+    return m_lessonCollectionView;
+}
+
+LessonCell* LessonViewController::cell(const vl::IndexPath& indexPath) {
+    return qobject_cast<LessonCell*>(lessonCollectionView()->cellForItem(indexPath));
+}
+
+void LessonViewController::viewDidLoad() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    vl::CollectionView* view = lessonCollectionView();
+    layout->addWidget(view);
+    view->setContentInset(contentInset);
+    view->setFocusRingCornerRadius(LessonCell::side / 2.0);
+    view->setDataSource(this);
+    connect(view, &vl::CollectionView::didSelectItem, this, &LessonViewController::openLesson);
+    DataStore::shared().subscribeNatureDataByType(this, [this](const DataStore::Value& value) { receive(value); });
+}
+
+void LessonViewController::receive(const DataStore::Value& value) {
+    if (!value)
+        return;
+    m_kanaListData = *value;
+    buildLessons();
+    lessonCollectionView()->reloadData();
+}
+
+void LessonViewController::buildLessons() {
+    m_lessons = CourseLessons(m_kanaListData);
+}
+
+void LessonViewController::viewWillAppear(bool) {
+    lessonCollectionView()->reloadData();
+}
+
+void LessonViewController::viewDidAppear(bool) {
+    vl::CollectionView* view = lessonCollectionView();
+    view->setFocusedIndexPath(nextLesson());
+    // Takes the keyboard only when nothing else holds it (a sidebar being
+    // walked with the arrow keys keeps it).
+    const QWidget* holder = window() ? window()->focusWidget() : nullptr;
+    if (!holder || !holder->isVisible())
+        view->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<vl::IndexPath> LessonViewController::nextLesson() const {
+    for (int section = 0; section < CourseLessons::sectionCount; ++section) {
+        for (int item = 0; item < m_lessons.lessons(section).size(); ++item) {
+            if (m_lessons.progress(section, item) < 1.0f)
+                return vl::IndexPath{section, item};
+        }
+    }
+    return std::nullopt;
+}
+
+int LessonViewController::numberOfSections(const vl::CollectionView&) const {
+    return CourseLessons::sectionCount;
+}
+
+int LessonViewController::numberOfItems(const vl::CollectionView&, int section) const {
+    return int(m_lessons.lessons(section).size());
+}
+
+QWidget* LessonViewController::cellForItem(vl::CollectionView& view, const vl::IndexPath& indexPath) {
+    auto* cell = view.dequeueReusableCell<LessonCell>(indexPath);
+    cell->setStatusImage(vl::Image());
+    const KanaPresent& lesson = m_lessons.lessons(indexPath.section).at(indexPath.item);
+    cell->setKanaPresent(lesson);
+    cell->updateTexts();
+    // Read from the learned flags at every reload.
+    cell->setProgress(m_lessons.progress(indexPath.section, indexPath.item));
+    return cell;
+}
+
+QWidget* LessonViewController::headerForSection(vl::CollectionView& view, int section) {
+    auto* header = view.dequeueReusableHeader<KanaListTypeSectionView>(section);
+    header->titleLabel()->setText(vl::Strings::text(sectionTitleKeys[section]));
+    return header;
+}
+
+void LessonViewController::openLesson(const vl::IndexPath& indexPath) {
+    const KanaPresent& lesson = m_lessons.lessons(indexPath.section).at(indexPath.item);
+    auto* session = new MemoControlViewController;
+    session->setLesson(lesson);
+    session->setMode(MemoMode::learning);
+    auto* navigation = new VLNavigationController(session);
+    navigation->setNavigationBarHidden(false);
+    present(navigation, true);
+}
+
+void LessonViewController::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), vl::SystemColors::systemBackground());
+}
