@@ -3,6 +3,8 @@
 #include "KanaBrain.h"
 #include "SettingsSuite.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString syllabicN = "nn";
@@ -37,6 +39,21 @@ bool KanaData::isKatakanaLearned() const {
 
 bool KanaData::isLearned(const QString& suffix) const {
     return vl::SettingsSuite::standard().boolValue(row + "_" + section + suffix).value_or(false);
+}
+
+bool KanaData::readsLike(const KanaData& other) const {
+    const auto spellings = [](const KanaData& kana) {
+        QStringList all{kana.romaji.trimmed().toLower()};
+        if (kana.alter_romaji && !kana.alter_romaji->trimmed().isEmpty())
+            all << kana.alter_romaji->trimmed().toLower();
+        return all;
+    };
+    const QStringList mine = spellings(*this);
+    for (const QString& spelling : spellings(other)) {
+        if (mine.contains(spelling))
+            return true;
+    }
+    return false;
 }
 
 QList<KanaData> KanaData::sameGroupKanas() const {

@@ -44,4 +44,8 @@ struct KanaData {
     QList<KanaData> sameGroupKanas(const QList<KanaData>& allKanas) const;
 
     bool operator==(const KanaData&) const = default;
+
+    // Whether a learner asked for this kana's reading could mean `other` too
+    // (じ and ぢ both read "ji"): their romaji or accepted alternatives meet.
+    bool readsLike(const KanaData& other) const;
 };

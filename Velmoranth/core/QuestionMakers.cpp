@@ -26,6 +26,11 @@ std::optional<QString> wordText(const KanaWord& word, LangKind kind) {
     return kind == LangKind::hiragana ? word.hiragana : word.katakana;
 }
 
+// Two words a learner cannot tell apart from their romaji prompt.
+bool readsLike(const KanaWord& a, const KanaWord& b) {
+    return a.romaji.simplified().compare(b.romaji.simplified(), Qt::CaseInsensitive) == 0;
+}
+
 QSet<QString> textsOf(const QList<Answer>& options) {
     QSet<QString> texts;
     for (const Answer& option : options)
@@ -59,7 +64,7 @@ QList<Answer> QuestionMakers::makeKanaChoiceOptions(LangKind kind, const QList<K
     QList<Answer> options;
     for (const KanaData& other : pool) {
         const QString text = *kanaText(other, kind);
-        if (!shown.contains(text)) {
+        if (!shown.contains(text) && !other.readsLike(kana)) {
             shown.insert(text);
             options << textAnswer(text);
         }
@@ -80,7 +85,7 @@ void QuestionMakers::topUpKanaOptions(LangKind kind, const KanaData& kana, QList
     QList<QString> candidates;
     for (const KanaData& other : *group) {
         const QString text = *kanaText(other, kind);
-        if (!shown.contains(text) && !candidates.contains(text))
+        if (!shown.contains(text) && !candidates.contains(text) && !other.readsLike(kana))
             candidates << text;
     }
     for (const QString& text : randomPick(candidates, distractorCount - options.size(), m_random))
@@ -122,7 +127,7 @@ QList<Answer> QuestionMakers::makeWordChoiceOptions(LangKind kind, const KanaDat
     QList<Answer> options;
     for (const KanaWord& other : m_brain.fetchWords(kana.index, true, kind)) {
         const std::optional<QString> text = wordText(other, kind);
-        if (other.kanaID == kana.index || !text || shown.contains(*text))
+        if (other.kanaID == kana.index || !text || shown.contains(*text) || readsLike(other, word))
             continue;
         shown.insert(*text);
         options << textAnswer(text);

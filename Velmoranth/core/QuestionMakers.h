@@ -20,8 +20,8 @@ class RandomSource;
 
 // The single questions every round is made of: learn cards, kana and word
 // choice questions with their distractors, and the two spelling questions.
-// The options of a choice question are distinct texts and never include the
-// right answer.
+// The options of a choice question are distinct texts, never include the
+// right answer, and never read like it (じ is not offered beside ぢ for "ji").
 class QuestionMakers {
 public:
     QuestionMakers(KanaBrain& brain, vl::RandomSource& random, vl::IdentifierSource& ids);
@@ -30,12 +30,13 @@ public:
 
     // None when `kind` is neither hiragana nor katakana.
     std::optional<Question> makeKanaChoiceQuestion(const KanaData& kana, const QList<KanaData>& pool, LangKind kind);
-    // The pool's texts in `kind`, each once, without the kana's own, shuffled.
+    // The pool's texts in `kind`, each once, without the kana's own or any
+    // that reads like it, shuffled.
     QList<Answer> makeKanaChoiceOptions(LangKind kind, const QList<KanaData>& pool, const KanaData& kana);
     std::optional<Question> assembleKanaChoiceQuestion(LangKind kind, const KanaData& kana, const QList<Answer>& options);
 
     Question makeWordChoiceQuestion(const KanaData& kana, const KanaWord& word, LangKind sourceKind, LangKind kind);
-    // Up to three words of other kanas from a random batch, spelled
+    // Up to three words of other kanas from a random batch, spelled and read
     // differently from `word` and from each other, shuffled.
     QList<Answer> makeWordChoiceOptions(LangKind kind, const KanaData& kana, const KanaWord& word);
 

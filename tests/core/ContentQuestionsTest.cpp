@@ -1,5 +1,6 @@
 #include "QuestionRoundFixture.h"
 #include "Resources.h"
+#include "SelectedKana.h"
 
 #include <QSet>
 
@@ -45,6 +46,55 @@ TEST_F(ContentQuestionsTest, EveryLessonOffersThreeSoundOptionsPerChoice) {
                         EXPECT_EQ(question.fakeAnswers.size(), 3) << describe(question).toStdString();
                     }
                 }
+            }
+        }
+    }
+}
+
+// じ/ぢ read "ji" and ず/づ "zu": asked "ji", a learner could rightly pick
+// either, so neither may stand beside the other, however small the pool.
+TEST_F(ContentQuestionsTest, NoKanaChoiceOffersAnOptionThatReadsLikeThePrompt) {
+    const auto byHiragana = [this](const QString& text) {
+        for (const KanaData& kana : brain->allKanaData()) {
+            if (kana.hiragana == text)
+                return kana;
+        }
+        throw std::invalid_argument("no kana " + text.toStdString());
+    };
+    const auto readsLikeAsked = [&](const Question& question) {
+        const KanaData asked = *question.data<KanaData>();
+        QStringList alike;
+        for (const QString& text : optionTexts(question)) {
+            for (const KanaData& kana : brain->allKanaData()) {
+                if ((kana.hiragana == text || kana.katakana == text) && kana.romaji == asked.romaji)
+                    alike << text;
+            }
+        }
+        return alike;
+    };
+    struct Case {
+        const char* what;
+        QStringList picked;
+        LangKind kind;
+    };
+    const Case cases[] = {
+        {"ji picked twice in hiragana", {"じ", "ぢ"}, LangKind::hiragana},
+        {"zu picked twice in katakana", {"ず", "づ"}, LangKind::katakana},
+        {"both pairs, hiragana", {"じ", "ぢ", "ず", "づ"}, LangKind::hiragana},
+        {"one ji alone", {"ぢ"}, LangKind::katakana},
+    };
+    for (const Case& c : cases) {
+        QList<SelectedKana> picked;
+        for (const QString& text : c.picked)
+            picked << SelectedKana(byHiragana(text), c.kind);
+        for (std::uint64_t seed = 0; seed < 200; ++seed) {
+            reseed(seed);
+            for (const Question& question : sets->makePickedKanasQuestions(picked)) {
+                if (question.type != QuestionType::choice || question.category != QuestionCategory::kana)
+                    continue;
+                EXPECT_EQ(question.fakeAnswers.size(), 3) << c.what << ", seed " << seed;
+                EXPECT_EQ(readsLikeAsked(question), QStringList())
+                    << c.what << ", seed " << seed << ": " << describe(question).toStdString();
             }
         }
     }

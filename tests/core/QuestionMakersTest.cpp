@@ -113,6 +113,20 @@ TEST_F(QuestionMakersTest, WordChoiceOptionsAreOtherKanasWordsSpelledApartFromTh
     }
 }
 
+TEST_F(QuestionMakersTest, WordChoiceNeverOffersAWordThatReadsLikeTheAnswer) {
+    const KanaWord alike = brain->fetchAllWords({40}).first();
+    QSet<QString> seen;
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        reseed(seed);
+        const Question question = makers().makeWordChoiceQuestion(kana("ka"), alike, LangKind::romaji,
+                                                                   LangKind::hiragana);
+        for (const QString& text : optionTexts(question))
+            seen.insert(text);
+    }
+    EXPECT_FALSE(seen.contains("ことば6")) << "reads \"kotoba6\" too";
+    EXPECT_GT(seen.size(), 6) << "other words still come";
+}
+
 TEST_F(QuestionMakersTest, WordChoiceQuestionAsksTheWordInTheRoundsScript) {
     const KanaWord camera = brain->fetchAllWords({4}).first();
     const Question katakana = makers().makeWordChoiceQuestion(kana("ka"), camera, LangKind::romaji, LangKind::katakana);
