@@ -13,6 +13,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace vl {
 
 namespace {
@@ -21,6 +25,30 @@ using Json = nlohmann::json;
 
 SettingsSuite* standardOverride = nullptr;
 SettingsSuite* sharedGroupOverride = nullptr;
+SettingsSuite::SaveFailureHandler saveFailureHandler;
+
+// An exclusive advisory lock on a file beside the suite, held while it lives;
+// the system lets it go if the process dies.
+class FileLock {
+public:
+    explicit FileLock(const QString& path) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FileLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool isLocked() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 
 QVariant fromJson(const Json& json) {
     switch (json.type()) {
@@ -145,6 +173,10 @@ void SettingsSuite::setSharedGroupForTesting(SettingsSuite* suite) {
     sharedGroupOverride = suite;
 }
 
+void SettingsSuite::setSaveFailureHandler(SaveFailureHandler handler) {
+    saveFailureHandler = std::move(handler);
+}
+
 QVariant SettingsSuite::object(const QString& key) const {
     return m_values.value(key);
 }
@@ -222,8 +254,10 @@ void SettingsSuite::setIntList(const QString& key, const QList<int>& value) {
 }
 
 void SettingsSuite::remove(const QString& key) {
-    if (m_values.remove(key) > 0)
+    if (m_values.remove(key) > 0) {
+        m_pending.insert(key, QVariant());
         changed();
+    }
 }
 
 void SettingsSuite::set(const QString& key, const QVariant& value) {
@@ -233,6 +267,7 @@ void SettingsSuite::set(const QString& key, const QVariant& value) {
     if (found != m_values.cend() && *found == value && found->typeId() == value.typeId())
         return;
     m_values.insert(key, value);
+    m_pending.insert(key, value);
     changed();
 }
 
@@ -255,14 +290,19 @@ SettingsSuite::Batch::~Batch() {
 }
 
 void SettingsSuite::reload() {
-    m_values.clear();
+    FileContent content = readFile();
+    if (content.state == FileState::unreadable)
+        qWarning().noquote() << "Settings: cannot read" << m_path << "(" + content.problem + "); using defaults";
+    applyPending(content.values);
+    m_values = std::move(content.values);
+}
+
+SettingsSuite::FileContent SettingsSuite::readFile() {
     QFile file(m_path);
     if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Settings: cannot read" << m_path << "(" + file.errorString() + "); using defaults";
-        return;
-    }
+        return {FileState::absent, {}, {}};
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileState::unreadable, {}, file.errorString()};
     const QByteArray data = file.readAll();
     file.close();
     Json json;
@@ -270,13 +310,22 @@ void SettingsSuite::reload() {
         json = Json::parse(data.constBegin(), data.constEnd());
     } catch (const Json::parse_error& error) {
         keepDamagedFileAside(QString::fromUtf8(error.what()));
-        return;
+        return {FileState::damaged, {}, {}};
     }
     if (!json.is_object()) {
         keepDamagedFileAside(QStringLiteral("the file does not hold a JSON object"));
-        return;
+        return {FileState::damaged, {}, {}};
     }
-    m_values = fromJson(json).toMap();
+    return {FileState::read, fromJson(json).toMap(), {}};
+}
+
+void SettingsSuite::applyPending(QVariantMap& values) const {
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (it->isValid())
+            values.insert(it.key(), *it);
+        else
+            values.remove(it.key());
+    }
 }
 
 void SettingsSuite::keepDamagedFileAside(const QString& reason) {
@@ -293,15 +342,53 @@ void SettingsSuite::keepDamagedFileAside(const QString& reason) {
 }
 
 void SettingsSuite::write() {
-    const std::string text = toJson(m_values).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    QDir().mkpath(QFileInfo(m_path).path());
+    QString error;
+    if (!writeLocked(&error)) {
+        saveFailed(error);
+        return;
+    }
+    m_pending.clear();
+    m_saveFailing = false;
+}
+
+bool SettingsSuite::writeLocked(QString* error) {
+    if (!QDir().mkpath(QFileInfo(m_path).path())) {
+        *error = QStringLiteral("cannot create its folder");
+        return false;
+    }
+    const FileLock lock(m_path + ".lock");
+    if (!lock.isLocked()) {
+        *error = QStringLiteral("cannot lock it");
+        return false;
+    }
+    // What other processes wrote since this one last read, with this one's
+    // changes on top.
+    FileContent content = readFile();
+    if (content.state == FileState::unreadable) {
+        *error = content.problem;
+        return false;
+    }
+    applyPending(content.values);
+    const std::string text = toJson(content.values).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     // QSaveFile writes beside the target and renames over it, so a reader
     // in another process sees the old file or the new one, never a mix.
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
         !file.commit()) {
-        qWarning().noquote() << "Settings: cannot save" << m_path << "(" + file.errorString() + ")";
+        *error = file.errorString();
+        return false;
     }
+    m_values = std::move(content.values);
+    return true;
+}
+
+void SettingsSuite::saveFailed(const QString& reason) {
+    qWarning().noquote() << "Settings: cannot save" << m_path << "(" + reason + ")";
+    if (m_saveFailing)
+        return;
+    m_saveFailing = true;
+    if (saveFailureHandler)
+        saveFailureHandler(*this, reason);
 }
 
 }  // namespace vl

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace vl {
@@ -14,6 +15,11 @@ class Clock;
 // A named suite of typed settings (Bool, Int, Double, String, list of Int),
 // kept in one JSON file that is replaced atomically on every write, so another
 // process (the desktop widget) can read the file while the program writes it.
+//
+// Several processes may write one suite: every write takes an exclusive lock
+// on "<file>.lock", reads the file again and lays this suite's own unsaved
+// changes over it, so a value another process wrote is never lost. A write
+// that fails keeps its changes and tries again with the next change.
 class SettingsSuite {
 public:
     // The suite kept in `filePath`; the file is read at once. The clock only
@@ -65,25 +71,49 @@ public:
         SettingsSuite& m_suite;
     };
 
-    // Reads the file again (the widget does this to see the program's writes).
+    // Reads the file again (the widget does this to see the program's writes);
+    // changes not yet saved stay on top.
     void reload();
     QString filePath() const { return m_path; }
+
+    // Whether the last write of this suite failed and its changes so far live
+    // in memory only.
+    bool isUnsaved() const { return m_saveFailing; }
+    // Called, on the writing thread, when a suite that saved fine fails to
+    // save (once per run of failures, not on every change); the program tells
+    // the learner. None: failures are only logged.
+    using SaveFailureHandler = std::function<void(const SettingsSuite& suite, const QString& reason)>;
+    static void setSaveFailureHandler(SaveFailureHandler handler);
 
     // Names of the two suites the program uses.
     static QString standardSuiteName();
     static QString sharedGroupSuiteName();
 
 private:
+    enum class FileState { read, absent, damaged, unreadable };
+    struct FileContent {
+        FileState state;
+        QVariantMap values;
+        QString problem;
+    };
+
     void set(const QString& key, const QVariant& value);
     void changed();
     void write();
+    bool writeLocked(QString* error);
+    FileContent readFile();
+    void applyPending(QVariantMap& values) const;
+    void saveFailed(const QString& reason);
     void keepDamagedFileAside(const QString& reason);
 
     QString m_path;
     const Clock* m_clock;
     QVariantMap m_values;
+    // Changes not yet on disk: a value to set, or an invalid QVariant to remove.
+    QVariantMap m_pending;
     int m_batches = 0;
     bool m_unwritten = false;
+    bool m_saveFailing = false;
 };
 
 }  // namespace vl

@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using vl::SettingsSuite;
 
@@ -112,7 +116,7 @@ TEST_F(SettingsSuiteTest, WritesReplaceTheFileWholeAndLeaveNoTemporaries) {
     for (int i = 0; i < 20; ++i)
         suite.setInt("count", i);
     const QStringList entries = QDir(dir.path() + "/velmoranth").entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(entries, QStringList{"standard.json"});
+    EXPECT_EQ(entries, QStringList({"standard.json", "standard.json.lock"}));
     EXPECT_TRUE(QJsonDocument::fromJson(readFile(path())).isObject());
 }
 
@@ -180,6 +184,81 @@ TEST_F(SettingsSuiteTest, FileThatIsNotAnObjectCountsAsDamaged) {
     SettingsSuite second(path(), clock);
     const QStringList kept = QDir(dir.path() + "/velmoranth").entryList({"standard.json.damaged-*"}, QDir::Files);
     EXPECT_EQ(kept.size(), 2) << kept.join(", ").toStdString();
+}
+
+// The program, a second copy of it and the desktop widget may all write one
+// suite: each write lays its own changes over what the others wrote.
+TEST_F(SettingsSuiteTest, WritersInOtherProcessesLoseNothing) {
+    SettingsSuite mine(path());
+    mine.setBool("mine.first", true);
+
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const char* prefix : {"a.", "b."}) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(SETTINGS_WRITER, {path(), prefix, "150"});
+    }
+    for (int n = 0; n < 50; ++n)
+        mine.setInt("mine." + QString::number(n), n);
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(60000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    // Read once before the writers ran, this suite still must not write over them.
+    mine.setBool("mine.last", true);
+
+    const SettingsSuite merged(path());
+    for (const QString prefix : {"a.", "b."}) {
+        for (int n = 0; n < 150; ++n)
+            EXPECT_EQ(merged.intValue(prefix + QString::number(n)), n) << (prefix + QString::number(n)).toStdString();
+    }
+    for (int n = 0; n < 50; ++n)
+        EXPECT_EQ(merged.intValue("mine." + QString::number(n)), n);
+    EXPECT_EQ(merged.boolValue("mine.first"), true);
+    EXPECT_EQ(merged.boolValue("mine.last"), true);
+    EXPECT_EQ(mine.intValue("a.149"), 149) << "the merged values are this suite's too";
+
+    // A removal travels like a change: it does not come back from the file.
+    mine.remove("a.0");
+    EXPECT_FALSE(SettingsSuite(path()).contains("a.0"));
+    EXPECT_EQ(SettingsSuite(path()).intValue("b.0"), 0);
+}
+
+// A folder that cannot be written (here: a file stands where the folder
+// should be; root writes anywhere else) fails every save. The failure is
+// told once per run of failures; the changes are kept and saved, all of
+// them, with the first change that can be.
+TEST_F(SettingsSuiteTest, AFailedSaveIsToldOnceAndTriedAgainWithTheNextChange) {
+    QStringList told;
+    SettingsSuite::setSaveFailureHandler([&](const SettingsSuite& suite, const QString&) { told << suite.filePath(); });
+    const QString folder = dir.path() + "/velmoranth";
+    const auto block = [&] {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    };
+    block();
+    SettingsSuite suite(path());
+    suite.setInt("first", 1);
+    suite.setBool("second", true);
+    suite.remove("first");
+    suite.setInt("third", 3);
+    EXPECT_EQ(told, QStringList{path()});
+    EXPECT_TRUE(suite.isUnsaved());
+    EXPECT_EQ(suite.intValue("third"), 3) << "the values live on in memory";
+
+    ASSERT_TRUE(QFile::remove(folder));
+    suite.setInt("fourth", 4);
+    EXPECT_FALSE(suite.isUnsaved());
+    const SettingsSuite saved(path());
+    EXPECT_FALSE(saved.contains("first"));
+    EXPECT_EQ(saved.boolValue("second"), true);
+    EXPECT_EQ(saved.intValue("third"), 3);
+    EXPECT_EQ(saved.intValue("fourth"), 4);
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    block();
+    suite.setInt("fifth", 5);
+    EXPECT_EQ(told, QStringList({path(), path()})) << "a new failure after a save is told again";
+    SettingsSuite::setSaveFailureHandler(nullptr);
 }
 
 TEST(SettingsSuitePaths, SuitesLiveUnderTheConfigFolder) {
