@@ -3,10 +3,15 @@
 #include "DesktopAppPlatform.h"
 #include "DeveloperSession.h"
 #include "FirstPaintProbe.h"
+#include "Hud.h"
 #include "MainMenu.h"
 #include "MainStoryboard.h"
+#include "Scheduler.h"
 #include "SceneDelegate.h"
 #include "Screen.h"
+#include "SettingsSuite.h"
+#include "SingleInstance.h"
+#include "Strings.h"
 #include "WritingPracticeEntry.h"
 
 #include <QApplication>
@@ -22,6 +27,22 @@ void placeWindow(QMainWindow& window) {
     window.resize(size);
 }
 
+void bringForward(QMainWindow& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// Settings that cannot be saved are told once, over the window, when it shows.
+void tellUnsavedSettings() {
+    vl::SettingsSuite::setSaveFailureHandler([](const vl::SettingsSuite&, const QString&) {
+        vl::Scheduler::main().async(qApp, [] {
+            vl::Hud::flash(vl::Strings::text(QStringLiteral("hud.settings_not_saved")), 2.0);
+        });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,6 +50,15 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Velmoranth");
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
     QApplication::setDesktopFileName("velmoranth");
+
+    // A second start brings the running window forward instead.
+    vl::SingleInstance instance(vl::SingleInstance::defaultFolder());
+    if (!instance.claim()) {
+        if (!instance.activateRunning())
+            vl::Console::standard().log(QStringLiteral("Velmoranth is already running but did not answer."));
+        return 0;
+    }
+    tellUnsavedSettings();
 
     DesktopAppPlatform platform;
     AppDelegate appDelegate(platform, vl::Console::standard());
@@ -44,6 +74,7 @@ int main(int argc, char* argv[]) {
     placeWindow(window);
     FirstPaintProbe::installIfAsked(window);
     window.show();
+    QObject::connect(&instance, &vl::SingleInstance::activationRequested, &window, [&window] { bringForward(window); });
     DeveloperSession::openIfAsked(window);
     if (auto* root = qobject_cast<vl::Screen*>(window.centralWidget()))
         WritingPracticeEntry::openIfAsked(*root);

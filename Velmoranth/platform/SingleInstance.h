@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace vl {
+
+// One running program per settings folder, as desktop programs are: the
+// first start holds a lock in the folder and listens on a local socket named
+// after it; a later start on the same folder asks that program to come
+// forward and leaves. Programs on different folders (tests, screenshot tools)
+// never meet. Only the same user can reach the socket.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QString folder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // $XDG_CONFIG_HOME/velmoranth, where the settings live.
+    static QString defaultFolder();
+
+    // False when another program runs on the folder. When the lock cannot be
+    // taken for any other reason (an unwritable folder) this program runs as
+    // if it were alone, rather than not at all.
+    bool claim();
+    // Asks the program holding the folder to come forward; false when it
+    // could not be reached within `timeoutMs`.
+    bool activateRunning(int timeoutMs = 3000);
+
+signals:
+    // Another start asked this program to come forward.
+    void activationRequested();
+
+private:
+    QString socketPath() const;
+    void listen();
+
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+}  // namespace vl
