@@ -29,8 +29,17 @@ public:
     QList<Question> makeCalenderQuestions() override { return {}; }
     QList<Question> makeBaselineRound() override { return baselineRound; }
 
-    void recordTraining(const Question& question, AnswerStatus status, double responseTime) override {
+    bool recordTraining(const Question& question, AnswerStatus status, double responseTime) override {
+        if (refused)
+            return false;
         recorded.push_back({question.index, status, responseTime});
+        return true;
+    }
+    std::optional<QString> takeProgressNotice() override {
+        if (!refused || noticeTold)
+            return std::nullopt;
+        noticeTold = true;
+        return QStringLiteral("not recorded");
     }
     const QList<KanaData>& allKanaData() override { return kanas; }
     void syncLearningWordsToWidget() override { jobs << "sync"; }
@@ -48,4 +57,7 @@ public:
     qsizetype reviewRecords = -1;
     std::vector<Recorded> recorded;
     QStringList jobs;
+    // The progress store refuses every answer, as one written by a newer program does.
+    bool refused = false;
+    bool noticeTold = false;
 };

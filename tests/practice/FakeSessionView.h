@@ -19,6 +19,7 @@ public:
     void showSummery(const MemoSummeryModel& summery) override { summeries.push_back(summery); }
     void setProgress(double progress) override { progressValues.push_back(progress); }
     void showLabels(const QString& title, const QString& subtitle) override { labels = {title, subtitle}; }
+    void showNotice(const QString& text) override { notices << text; }
     void dismiss(std::function<void()> completion) override {
         ++dismissals;
         pendingDismissal = std::move(completion);
@@ -36,6 +37,7 @@ public:
     std::vector<MemoSummeryModel> summeries;
     std::vector<double> progressValues;
     QStringList labels;
+    QStringList notices;
     int dismissals = 0;
     int releases = 0;
     std::function<void()> pendingDismissal;

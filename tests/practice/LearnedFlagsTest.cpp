@@ -57,6 +57,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, LearnedFlagsTest,
                              return ::testing::PrintToString(info.param);
                          });
 
+// A store written by a newer program takes no answer: the learner is told
+// once, as the first recorded session starts, and the summary marks nothing
+// learned from answers that were not stored.
+TEST_F(LearnedFlagsTest, ARefusedStoreIsToldOnceAndItsAnswersMarkNothing) {
+    withBaseline(2.0);
+    services.refused = true;
+    runSession(MemoMode::learning, gradedSet(), {1.5, 5.9, 6.0});
+    EXPECT_EQ(view.notices, QStringList{"not recorded"});
+    EXPECT_EQ(view.summeries[0].rows().size(), 3) << "the summary still grades what was answered";
+    EXPECT_FALSE(kanaA.isKatakanaLearned());
+    EXPECT_FALSE(kanaI.isHiraganaLearned());
+
+    MemoSessionFlow second{view, services, console, ids};
+    second.setMode(MemoMode::review);
+    second.setKanaStatus(QList<KanaStatus>(1));
+    second.begin();
+    EXPECT_EQ(view.notices.size(), 1) << "told once";
+}
+
 TEST_F(LearnedFlagsTest, NoBaselineMarksNothing) {
     runSession(MemoMode::learning, gradedSet(), {0.5, 0.5, 0.5});
     EXPECT_FALSE(kanaA.isKatakanaLearned());

@@ -8,7 +8,9 @@
 #include "ScreenParts.h"
 
 #include <Appearance.h>
+#include <Hud.h>
 #include <MemoModeText.h>
+#include <Scheduler.h>
 #include <SystemFont.h>
 #include <VLNavigationController.h>
 #include <VLProgressView.h>
@@ -213,6 +215,11 @@ void MemoControlViewController::setProgress(double progress) {
 void MemoControlViewController::showLabels(const QString& title, const QString& subtitle) {
     titleLabel()->setText(title);
     subTitleLabel()->setText(subtitle);
+}
+
+// Once the session is on screen, over its window.
+void MemoControlViewController::showNotice(const QString& text) {
+    vl::Scheduler::main().async(this, [this, text] { vl::Hud::flash(window(), text, 2.0); });
 }
 
 void MemoControlViewController::dismiss(std::function<void()> completion) {

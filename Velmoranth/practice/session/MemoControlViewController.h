@@ -68,6 +68,7 @@ private:
     void showSummery(const MemoSummeryModel& summery) override;
     void setProgress(double progress) override;
     void showLabels(const QString& title, const QString& subtitle) override;
+    void showNotice(const QString& text) override;
     void dismiss(std::function<void()> completion) override;
     void releaseScreens() override;
 

@@ -5,6 +5,7 @@
 #include <KanaBrain.h>
 #include <LearningWordsHandOff.h>
 #include <ReviewPrompt.h>
+#include <Strings.h>
 #include <VLDataManager.h>
 
 MemoSessionCoreServices::MemoSessionCoreServices(KanaBrain& brain, VLDataManager& store)
@@ -39,8 +40,15 @@ QList<Question> MemoSessionCoreServices::makeBaselineRound() {
     return QList<Question>{makeBaselineIntroQuestion()} + makeBaselineQuestions();
 }
 
-void MemoSessionCoreServices::recordTraining(const Question& question, AnswerStatus status, double responseTime) {
-    m_store.recordTraining(question, status, responseTime);
+bool MemoSessionCoreServices::recordTraining(const Question& question, AnswerStatus status, double responseTime) {
+    return m_store.recordTraining(question, status, responseTime);
+}
+
+std::optional<QString> MemoSessionCoreServices::takeProgressNotice() {
+    if (m_progressNoticeTold || m_store.managedContext())
+        return std::nullopt;
+    m_progressNoticeTold = true;
+    return vl::Strings::text(QStringLiteral("hud.progress_not_recorded"));
 }
 
 const QList<KanaData>& MemoSessionCoreServices::allKanaData() {

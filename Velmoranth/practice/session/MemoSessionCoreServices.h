@@ -23,7 +23,8 @@ public:
     QList<Question> makeCalenderQuestions() override;
     QList<Question> makeBaselineRound() override;
 
-    void recordTraining(const Question& question, AnswerStatus status, double responseTime) override;
+    bool recordTraining(const Question& question, AnswerStatus status, double responseTime) override;
+    std::optional<QString> takeProgressNotice() override;
     const QList<KanaData>& allKanaData() override;
 
     void syncLearningWordsToWidget() override;
@@ -33,4 +34,5 @@ private:
     KanaBrain& m_brain;
     VLDataManager& m_store;
     QuestionSets m_sets;
+    bool m_progressNoticeTold = false;
 };

@@ -29,6 +29,10 @@ MemoSessionFlow::MemoSessionFlow(MemoSessionView& view, MemoSessionServices& ser
     : QObject(parent), m_view(view), m_services(services), m_console(console), m_ids(ids) {}
 
 void MemoSessionFlow::begin() {
+    if (m_mode == MemoMode::learning || m_mode == MemoMode::review) {
+        if (const std::optional<QString> notice = m_services.takeProgressNotice())
+            m_view.showNotice(*notice);
+    }
     switch (m_mode) {
     case MemoMode::intro: return;
     case MemoMode::learning: start(); return;
@@ -115,8 +119,8 @@ void MemoSessionFlow::didAnswer(const Question& question, AnswerStatus status, d
     if (!position)
         return;
     const bool recorded = m_mode == MemoMode::learning || m_mode == MemoMode::review;
-    if (recorded && question.type == QuestionType::choice)
-        m_services.recordTraining(question, status, responseTime);
+    if (recorded && question.type == QuestionType::choice && !m_services.recordTraining(question, status, responseTime))
+        m_unstored.insert(question.index);
     queueProgressStep(*position);
     if (status == AnswerStatus::wrong)
         insertFollowUp(*position, question);
@@ -207,13 +211,16 @@ void MemoSessionFlow::showSummery() {
     } else if (m_mode == MemoMode::learning) {
         summery.lesson = m_lesson;
     }
+    markLearnedKanas(summery);
     const MemoSummeryModel model(std::move(summery), motherLanguageResponseTime(), m_services.allKanaData());
-    markLearnedKanas(model);
     m_summeryShown = true;
     m_view.showSummery(model);
 }
 
-void MemoSessionFlow::markLearnedKanas(const MemoSummeryModel& model) {
+void MemoSessionFlow::markLearnedKanas(MemoSummery summery) {
+    // An answer the store did not take taught the schedule nothing; it marks nothing learned either.
+    summery.questions.removeIf([this](const Question& question) { return m_unstored.contains(question.index); });
+    const MemoSummeryModel model(std::move(summery), motherLanguageResponseTime(), m_services.allKanaData());
     for (const MemoSummeryModel::LearnedKana& learned : model.learnedKanas()) {
         if (learned.script == LangKind::hiragana)
             learned.kana.setHiraganaLearned(true);
@@ -233,6 +240,7 @@ void MemoSessionFlow::didCloseSummery(bool finish) {
     m_questions.clear();
     m_questionRespond.clear();
     m_taken.clear();
+    m_unstored.clear();
     m_baselineRound = false;
     if (m_lesson)
         startLesson(*m_lesson, true);

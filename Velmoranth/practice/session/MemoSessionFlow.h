@@ -18,6 +18,7 @@
 class MemoSessionServices;
 class MemoSummeryModel;
 class MemoSessionView;
+struct MemoSummery;
 
 // The decisions of one practice session, apart from its widgets: which
 // questions it asks, what an answer records, keeps and inserts, how far the
@@ -30,7 +31,9 @@ class MemoSessionView;
 // dropped. While the first-run flag is set, every session that ends stores
 // its average as the baseline when that is a finite positive number; only a
 // baseline round that stored one clears the flag, so a round without one
-// runs again next time.
+// runs again next time. When the progress store cannot record answers the
+// learner is told as a recorded session starts, and answers that were not
+// stored mark no kana learned.
 class MemoSessionFlow : public QObject {
     Q_OBJECT
 public:
@@ -80,7 +83,7 @@ private:
     void keepAnswer(const Question& question, AnswerStatus status, double responseTime);
     void insertFollowUp(qsizetype position, const Question& question);
     void storeBaseline(double average);
-    void markLearnedKanas(const MemoSummeryModel& model);
+    void markLearnedKanas(MemoSummery summery);
 
     MemoSessionView& m_view;
     MemoSessionServices& m_services;
@@ -92,6 +95,8 @@ private:
     QList<Question> m_questions;
     QList<Question> m_questionRespond;
     QSet<QString> m_taken;
+    // Answers the progress store did not take.
+    QSet<QString> m_unstored;
     bool m_baselineRound = false;
     bool m_baselineStored = false;
     bool m_summeryShown = false;

@@ -7,6 +7,9 @@
 #include "Question.h"
 
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 // What a practice session uses of the learning core: the question sets, the
 // answer recording, the kana table and the two jobs that follow a session.
@@ -22,7 +25,12 @@ public:
     // The introduction card followed by the baseline choice questions.
     virtual QList<Question> makeBaselineRound() = 0;
 
-    virtual void recordTraining(const Question& question, AnswerStatus status, double responseTime) = 0;
+    // True once the answer is stored; false when nothing was recorded.
+    virtual bool recordTraining(const Question& question, AnswerStatus status, double responseTime) = 0;
+    // The notice that answers cannot be recorded (the progress store was
+    // refused), the first time it is asked in this run; none after that, or
+    // while answers are recorded.
+    virtual std::optional<QString> takeProgressNotice() = 0;
     virtual const QList<KanaData>& allKanaData() = 0;
 
     virtual void syncLearningWordsToWidget() = 0;

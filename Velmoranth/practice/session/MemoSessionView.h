@@ -19,6 +19,8 @@ public:
     // Animates the progress line to `progress` (0 to 1).
     virtual void setProgress(double progress) = 0;
     virtual void showLabels(const QString& title, const QString& subtitle) = 0;
+    // Flashes a short notice over the session.
+    virtual void showNotice(const QString& text) = 0;
     // Dismisses the session, animated; `completion` runs once it is gone.
     virtual void dismiss(std::function<void()> completion) = 0;
     // Lets go of every question screen and the summary.
