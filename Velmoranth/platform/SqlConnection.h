@@ -14,10 +14,14 @@ struct sqlite3;
 namespace vl {
 
 // A connection to an SQLite file. Failures throw SqlError with SQLite's message.
+// Statements are prepared once per text and kept for the connection's life.
 class SqlConnection {
 public:
     // Opens an existing file for reading only; nothing is created or written.
     static SqlConnection openReadOnly(const QString& path);
+    SqlConnection(SqlConnection&&) noexcept;
+    SqlConnection& operator=(SqlConnection&&) noexcept;
+    ~SqlConnection();
 
     SqlRowSequence prepare(const SqlQuery& query) const;
     // How many rows the query gives, its limit included.
@@ -37,9 +41,13 @@ private:
         void operator()(sqlite3* db) const;
     };
 
-    explicit SqlConnection(sqlite3* db) : m_db(db) {}
+    struct StatementCache;
+
+    explicit SqlConnection(sqlite3* db);
 
     std::unique_ptr<sqlite3, Closer> m_db;
+    // Declared after the handle, so its statements are finalized before it closes.
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 }  // namespace vl

@@ -7,7 +7,7 @@
 namespace vl {
 
 SqlRowSequence::SqlRowSequence(sqlite3* db, const QString& sql, const QList<SqlValue>& values)
-    : m_db(db), m_row(nullptr, nullptr) {
+    : m_db(db), m_statement(nullptr, Release{nullptr}), m_row(nullptr, nullptr) {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const int prepared = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr);
@@ -15,12 +15,25 @@ SqlRowSequence::SqlRowSequence(sqlite3* db, const QString& sql, const QList<SqlV
     if (prepared != SQLITE_OK)
         fail("cannot prepare \"" + sql + "\"");
     bind(values);
-    m_columns = std::make_unique<SqlColumnIndex>(statement);
-    m_row = SqlRow(statement, m_columns.get());
+    m_ownColumns = std::make_unique<SqlColumnIndex>(statement);
+    m_row = SqlRow(statement, m_ownColumns.get());
 }
 
-void SqlRowSequence::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+SqlRowSequence::SqlRowSequence(sqlite3* db, sqlite3_stmt* statement, const SqlColumnIndex* columns, bool* inUse,
+                               const QList<SqlValue>& values)
+    : m_db(db), m_statement(statement, Release{inUse}), m_row(statement, columns) {
+    *inUse = true;
+    bind(values);
+}
+
+void SqlRowSequence::Release::operator()(sqlite3_stmt* statement) const {
+    if (!inUse) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    *inUse = false;
 }
 
 void SqlRowSequence::bind(const QList<SqlValue>& values) {

@@ -16,7 +16,8 @@ namespace vl {
 
 // The rows of one prepared statement, read once, front to back:
 //   for (const SqlRow& row : connection.prepare(query)) ...
-// Stepping errors throw SqlError.
+// Stepping errors throw SqlError. The statement is its own, or one the
+// connection keeps for reuse: that one is reset, not finalized, at the end.
 class SqlRowSequence {
 public:
     class Iterator {
@@ -37,6 +38,9 @@ public:
     };
 
     SqlRowSequence(sqlite3* db, const QString& sql, const QList<SqlValue>& values);
+    // Runs a statement the connection keeps; `inUse` is set while this lives.
+    SqlRowSequence(sqlite3* db, sqlite3_stmt* statement, const SqlColumnIndex* columns, bool* inUse,
+                   const QList<SqlValue>& values);
     SqlRowSequence(SqlRowSequence&& other) noexcept = default;
     SqlRowSequence& operator=(SqlRowSequence&&) = delete;
 
@@ -48,7 +52,9 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    struct Finalizer {
+    struct Release {
+        // Null: the statement is this sequence's own and is finalized.
+        bool* inUse;
         void operator()(sqlite3_stmt* statement) const;
     };
 
@@ -56,8 +62,8 @@ private:
     [[noreturn]] void fail(const QString& what) const;
 
     sqlite3* m_db;
-    std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
-    std::unique_ptr<SqlColumnIndex> m_columns;
+    std::unique_ptr<sqlite3_stmt, Release> m_statement;
+    std::unique_ptr<SqlColumnIndex> m_ownColumns;
     SqlRow m_row;
     bool m_started = false;
     bool m_done = false;
