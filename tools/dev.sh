@@ -58,7 +58,9 @@ case "${1:-}" in
     install_missing "${packages[@]}"
     ;;
   tools)
-    install_missing "${packages[@]}" "${tool_packages[@]}"
+    # A node from another source bundles its own npm, and Debian's npm conflicts with it.
+    if command -v npm >/dev/null; then tool_packages=("${tool_packages[@]/npm}"); fi
+    install_missing "${packages[@]}" ${tool_packages[@]}
     ;;
   run)
     install_missing "${packages[@]}"
