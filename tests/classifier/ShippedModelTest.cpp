@@ -20,6 +20,8 @@
 namespace {
 
 const QString fixturesDir = QStringLiteral(VELMORANTH_SOURCE_DIR) + "/tests/fixtures/classifier/";
+// How many of the held-out drawings the committed model reads wrongly (the trainer prints it).
+constexpr qsizetype allowedMisreadings = 1;
 
 class ShippedModel : public ::testing::Test {
 protected:
@@ -94,7 +96,9 @@ TEST_F(ShippedModel, RecognisesHeldOutDrawings) {
         else
             std::cout << file.toStdString() << " read as " << observations->first().identifier.toStdString() << '\n';
     }
-    EXPECT_GE(double(right) / files.size(), 0.95) << right << " of " << files.size();
+    // The committed model reads all but one of them (zu-3 as bu); a model that
+    // reads any more wrongly is a worse one.
+    EXPECT_GE(right, files.size() - allowedMisreadings) << right << " of " << files.size();
 }
 
 }  // namespace

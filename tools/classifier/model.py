@@ -1,4 +1,4 @@
-"""A compact convolutional classifier for 64x64 inverted kana drawings."""
+"""A compact convolutional classifier for 80x80 inverted kana drawings."""
 import torch
 from torch import nn
 
@@ -12,15 +12,15 @@ def _block(cin, cout, kernel=3, stride=1):
 
 
 class KanaNet(nn.Module):
-    """Quarters the 64x64 input in two strided steps (the pen is about a pixel wide
-    there, so the first layer sees it whole), then works at 16, 8 and 4 pixels."""
+    """Quarters the 80x80 input in two strided steps (the pen is one or two pixels
+    wide there, so the first layer sees it whole), then works at 20, 10 and 5 pixels."""
 
     def __init__(self, classes):
         super().__init__()
         self.features = nn.Sequential(
-            _block(1, 32, 5, 2),
-            _block(32, 64, 3, 2),
-            _block(64, 64),
+            _block(1, 24, 5, 2),
+            _block(24, 48, 3, 2),
+            _block(48, 64),
             nn.MaxPool2d(2),
             _block(64, 128),
             _block(128, 128),

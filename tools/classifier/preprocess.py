@@ -2,7 +2,8 @@
 import cv2
 import numpy as np
 
-INPUT_SIZE = 64
+# Large enough that a kana written in a quarter of the canvas keeps its marks.
+INPUT_SIZE = 80
 
 
 def fit(inverted):

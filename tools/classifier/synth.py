@@ -7,7 +7,12 @@ constant-width pen:
   * glyphs of Japanese fonts, thinned to their skeleton, so a font's weight and
     serifs do not matter and the result looks like pen strokes too.
 Both are placed on a square canvas at a random size and position, turned,
-sheared, squeezed and bent by a smooth elastic field.
+sheared, squeezed and bent by a smooth elastic field. A hardness between 0
+(neat) and 1 (hurried) scales every distortion.
+
+Besides kana, `draw_ink` makes marks that are no kana at all (scribbles, dots,
+hatching, grids, spirals, zigzags, scattered strokes, an empty canvas), which
+the model learns to leave unclaimed.
 
 Every sample is returned as the canvas image after inversion (light strokes on
 black), uint8, canvas x canvas pixels; `preprocess.fit` brings it to the model
@@ -22,7 +27,8 @@ from PIL import Image, ImageDraw, ImageFont
 # The handwriting canvas is 300 points square with a 6-point pen; on other
 # screens both scale together within these bounds.
 PEN_WIDTH_FRACTION = (0.017, 0.026)
-GLYPH_FRACTION = (0.4, 0.92)
+# A learner may write small, in a corner: down to a quarter of the canvas.
+GLYPH_FRACTION = (0.25, 0.92)
 
 
 def _resample(line, step):
@@ -39,14 +45,15 @@ def _resample(line, step):
     return np.stack([np.interp(s, dist, pts[:, 0]), np.interp(s, dist, pts[:, 1])], axis=1)
 
 
-def _jitter_ends(pts, rng):
+def _jitter_ends(pts, rng, hardness):
     """Shortens or overshoots each end a little, as a hurried pen does."""
     if len(pts) < 3:
         return pts
     length = np.hypot(*np.diff(pts, axis=0).T).sum()
     out = pts
+    reach = 0.3 + 0.7 * hardness
     for end in (0, 1):
-        delta = rng.uniform(-0.12, 0.08) * length
+        delta = rng.uniform(-0.12, 0.08) * reach * length
         if end == 1:
             out = out[::-1]
         if delta < 0:
@@ -63,7 +70,7 @@ def _jitter_ends(pts, rng):
     return out
 
 
-def _wobble(pts, rng):
+def _wobble(pts, rng, hardness):
     """Bends a stroke sideways by a slow wave plus a little tremor."""
     if len(pts) < 3:
         return pts
@@ -71,17 +78,18 @@ def _wobble(pts, rng):
     norm = np.hypot(d[:, 0], d[:, 1])[:, None]
     normal = np.stack([-d[:, 1], d[:, 0]], axis=1) / np.maximum(norm, 1e-6)
     s = np.arange(len(pts), dtype=np.float64)
-    wave = rng.uniform(0.0, 1.1) * np.sin(2 * math.pi * s / rng.uniform(25, 80) + rng.uniform(0, 2 * math.pi))
+    wave = rng.uniform(0.0, 0.2 + 0.9 * hardness) * np.sin(2 * math.pi * s / rng.uniform(25, 80) + rng.uniform(0, 2 * math.pi))
     tremor = np.convolve(rng.normal(0, 0.3, len(pts)), np.ones(7) / 7, mode="same")
     return pts + normal * (wave + tremor)[:, None]
 
 
-def _stroke_affine(pts, rng):
+def _stroke_affine(pts, rng, hardness):
     c = pts.mean(axis=0)
-    a = math.radians(rng.normal(0, 5))
-    k = rng.uniform(0.88, 1.12)
+    spread = 0.3 + 0.7 * hardness
+    a = math.radians(rng.normal(0, 5 * spread))
+    k = rng.uniform(1 - 0.12 * spread, 1 + 0.12 * spread)
     rot = np.array([[math.cos(a), -math.sin(a)], [math.sin(a), math.cos(a)]]) * k
-    return (pts - c) @ rot.T + c + rng.normal(0, 2.0, 2)
+    return (pts - c) @ rot.T + c + rng.normal(0, 2.0 * spread, 2)
 
 
 class ElasticField:
@@ -107,24 +115,25 @@ class ElasticField:
         return self._sample(self.dx, u, v), self._sample(self.dy, u, v)
 
 
-def _shape_matrix(rng):
+def _shape_matrix(rng, hardness):
     """Rotation, shear and squeeze of the whole character."""
-    a = math.radians(rng.uniform(-8, 8))
-    shear = rng.uniform(-0.15, 0.15)
-    squeeze = math.exp(rng.uniform(-0.16, 0.16))
+    spread = 0.25 + 0.75 * hardness
+    a = math.radians(rng.uniform(-8, 8) * spread)
+    shear = rng.uniform(-0.15, 0.15) * spread
+    squeeze = math.exp(rng.uniform(-0.16, 0.16) * spread)
     rot = np.array([[math.cos(a), -math.sin(a)], [math.sin(a), math.cos(a)]])
     return rot @ np.array([[1.0, shear], [0.0, 1.0]]) @ np.diag([squeeze, 1 / squeeze])
 
 
-def _placement(bbox_min, bbox_max, canvas, rng):
+def _placement(bbox_min, bbox_max, canvas, rng, fraction=GLYPH_FRACTION):
     """Scale and offset that put a box of points at a random size and place on the canvas."""
     size = max(bbox_max - bbox_min)
-    target = canvas * rng.uniform(*GLYPH_FRACTION)
+    target = canvas * rng.uniform(*fraction)
     scale = target / max(size, 1e-6)
     extent = (bbox_max - bbox_min) * scale
     room = np.maximum(canvas - extent, 0)
-    # Most learners write near the middle of the grid; some do not.
-    centred = rng.random() < 0.6
+    # Many learners write near the middle of the grid; many do not.
+    centred = rng.random() < 0.5
     frac = np.clip(rng.normal(0.5, 0.12, 2), 0, 1) if centred else rng.uniform(0, 1, 2)
     offset = room * frac - bbox_min * scale
     return scale, offset
@@ -139,29 +148,132 @@ def _ink(rng):
     return 255 if rng.random() < 0.75 else int(rng.uniform(110, 255))
 
 
-def draw_strokes(strokes, canvas, rng):
+def _elastic_strength(rng, hardness):
+    return rng.uniform(0.5, 1.0 + 2.5 * hardness)
+
+
+def draw_strokes(strokes, canvas, rng, hardness, fraction=GLYPH_FRACTION):
     """One KanjiVG character as a learner's drawing, inverted."""
     lines = []
     for line in strokes:
         pts = _resample(line, 1.0)
-        pts = _jitter_ends(pts, rng)
-        pts = _wobble(pts, rng)
-        pts = _stroke_affine(pts, rng)
+        pts = _jitter_ends(pts, rng, hardness)
+        pts = _wobble(pts, rng, hardness)
+        pts = _stroke_affine(pts, rng, hardness)
         lines.append(pts)
-    field = ElasticField(rng, strength=rng.uniform(1.0, 3.5))
-    shape = _shape_matrix(rng)
+    field = ElasticField(rng, strength=_elastic_strength(rng, hardness))
+    shape = _shape_matrix(rng, hardness)
     moved = []
     for pts in lines:
         ddx, ddy = field.displace(pts[:, 0] / 109.0, pts[:, 1] / 109.0)
         moved.append((pts + np.stack([ddx, ddy], axis=1)) @ shape.T)
     every = np.vstack(moved)
-    scale, offset = _placement(every.min(axis=0), every.max(axis=0), canvas, rng)
+    scale, offset = _placement(every.min(axis=0), every.max(axis=0), canvas, rng, fraction)
     width = _pen_width(canvas, rng)
     shift = 4
     img = np.zeros((canvas, canvas), np.uint8)
     polys = [np.round((pts * scale + offset) * (1 << shift)).astype(np.int32) for pts in moved]
     cv2.polylines(img, polys, False, _ink(rng), max(1, int(round(width))), cv2.LINE_AA, shift)
     return img
+
+
+def _pen_lines(lines, canvas, rng, fraction):
+    """Polylines in a unit box, placed like a kana and drawn with the pen, inverted."""
+    every = np.vstack(lines)
+    # A box of at least half a unit, so that a dot stays a dot.
+    centre = (every.min(axis=0) + every.max(axis=0)) / 2
+    half = np.maximum((every.max(axis=0) - every.min(axis=0)) / 2, 0.25)
+    scale, offset = _placement(centre - half, centre + half, canvas, rng, fraction)
+    img = np.zeros((canvas, canvas), np.uint8)
+    polys = [np.round((pts * scale + offset) * 16).astype(np.int32) for pts in lines]
+    cv2.polylines(img, polys, False, _ink(rng), max(1, int(round(_pen_width(canvas, rng)))), cv2.LINE_AA, 4)
+    return img
+
+
+def _scribble(rng):
+    """A pen going round and round over one patch: many turns, loops and crossings."""
+    n = int(rng.integers(150, 900))
+    heading = rng.uniform(0, 2 * math.pi)
+    turn = 0.0
+    pos = np.zeros(2)
+    pts = [pos.copy()]
+    for _ in range(n):
+        turn = 0.8 * turn + rng.normal(0, 0.35)
+        heading += turn
+        pos = pos + 0.02 * np.array([math.cos(heading), math.sin(heading)])
+        # A pull back to the middle keeps the scribble on its patch.
+        pos -= 0.04 * pos
+        pts.append(pos.copy())
+    pts = np.asarray(pts)
+    return [(pts - pts.min(axis=0)) / max(np.ptp(pts, axis=0).max(), 1e-6)]
+
+
+def _dots(rng):
+    return [np.array([[x, y], [x + 0.004, y]]) for x, y in rng.uniform(0, 1, (int(rng.integers(1, 14)), 2))]
+
+
+def _hatching(rng):
+    """Five or more parallel lines at any angle."""
+    count = int(rng.integers(5, 12))
+    a = rng.uniform(0, math.pi)
+    direction = np.array([math.cos(a), math.sin(a)])
+    across = np.array([-direction[1], direction[0]])
+    return [np.stack([across * i / count - direction * 0.5, across * i / count + direction * 0.5])
+            + rng.normal(0, 0.01, (2, 2)) for i in range(count)]
+
+
+def _grid(rng):
+    """Three to six lines each way, crossing."""
+    lines = []
+    for across in (False, True):
+        for at in np.linspace(0, 1, int(rng.integers(3, 7))):
+            line = np.array([[0.0, at], [1.0, at]]) + rng.normal(0, 0.015, (2, 2))
+            lines.append(line[:, ::-1] if across else line)
+    return lines
+
+
+def _spiral(rng):
+    turns = rng.uniform(2.0, 5.0)
+    t = np.linspace(0, turns * 2 * math.pi, int(80 * turns))
+    r = t / t[-1]
+    return [np.stack([r * np.cos(t), r * np.sin(t) * rng.uniform(0.6, 1.0)], axis=1)]
+
+
+def _zigzag(rng):
+    teeth = int(rng.integers(4, 11))
+    x = np.linspace(0, 1, 2 * teeth + 1)
+    y = np.where(np.arange(len(x)) % 2 == 0, 0.0, rng.uniform(0.15, 0.6)) + rng.normal(0, 0.02, len(x))
+    return [np.stack([x, y], axis=1)]
+
+
+def _scattered(rng):
+    """Ten or more short strokes in every direction, strewn about."""
+    out = []
+    for _ in range(int(rng.integers(10, 25))):
+        start = rng.uniform(0, 1, 2)
+        a = rng.uniform(0, 2 * math.pi)
+        out.append(np.stack([start, start + rng.uniform(0.05, 0.3) * np.array([math.cos(a), math.sin(a)])]))
+    return out
+
+
+INK_KINDS = {
+    "scribble": _scribble,
+    "dots": _dots,
+    "hatching": _hatching,
+    "grid": _grid,
+    "spiral": _spiral,
+    "zigzag": _zigzag,
+    "scattered": _scattered,
+    "blank": None,
+}
+
+
+def draw_ink(kind, canvas, rng):
+    """A mark that is no kana, inverted like a drawing."""
+    make = INK_KINDS[kind]
+    if make is None:
+        return np.zeros((canvas, canvas), np.uint8)
+    return _pen_lines(make(rng), canvas, rng, (0.15, 1.0))
 
 
 class FontGlyphs:
@@ -185,17 +297,17 @@ class FontGlyphs:
         return self.cache[ch]
 
 
-def draw_glyph(mask, canvas, rng):
+def draw_glyph(mask, canvas, rng, hardness, fraction=GLYPH_FRACTION):
     """One font glyph as a learner's drawing: distorted, thinned, redrawn with the pen, inverted."""
     h, w = mask.shape
-    shape = _shape_matrix(rng)
+    shape = _shape_matrix(rng, hardness)
     corners = np.array([[0, 0], [w, 0], [0, h], [w, h]], np.float64) @ shape.T
-    scale, offset = _placement(corners.min(axis=0), corners.max(axis=0), canvas, rng)
+    scale, offset = _placement(corners.min(axis=0), corners.max(axis=0), canvas, rng, fraction)
     affine = np.hstack([shape * scale, offset[:, None]])
     placed = cv2.warpAffine(mask, affine, (canvas, canvas), flags=cv2.INTER_LINEAR)
     box_min = corners.min(axis=0) * scale + offset
     extent = max(corners.max(axis=0) - corners.min(axis=0)) * scale
-    field = ElasticField(rng, strength=rng.uniform(1.0, 3.5) * extent / 90.0)
+    field = ElasticField(rng, strength=_elastic_strength(rng, hardness) * extent / 90.0)
     # The field is smooth, so a coarse sampling stretched over the canvas is exact enough.
     coarse = np.linspace(0, canvas - 1, 17)
     cu, cv = np.meshgrid(coarse, coarse)
