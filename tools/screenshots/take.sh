@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Starts the program under a virtual X server once per main tab and saves a
-# picture of its window: docs/screenshots/tab-<n>.png, and main.png (tab 0).
-#   bash tools/screenshots/take.sh [build-dir]
+# Starts the program under a virtual X server once per main tab, interface
+# language and appearance, for a learner a few lessons in, and saves a picture
+# of its window: docs/screenshots/tab-<n>-<language>-<appearance>.png, with
+# tab-<n>.png the English light one and main.png that of tab 0.
+#   bash tools/screenshots/take.sh [build-dir] [tab...]   (tabs 0 to 3, all by default)
 # Needs the built program and `bash tools/dev.sh tools` (xvfb, ImageMagick, xwininfo).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build="${1:-${VELMORANTH_BUILD_DIR:-$here/build}}"
+shift || true
+tabs=("${@:-0 1 2 3}")
 program="$build/bin/Velmoranth"
 out="$here/docs/screenshots"
 
@@ -17,19 +21,31 @@ done
 mkdir -p "$out"
 
 if [ -z "${VELMORANTH_SCREENSHOT_INNER:-}" ]; then
-  exec env VELMORANTH_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" "$build"
+  exec env VELMORANTH_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" "$build" ${tabs[*]}
 fi
 
-# One run: a fresh home opened on tab $1; waits for the first paint, lets the
-# window settle, then captures it.
+# The learner's settings: the vowels and the k row learned in hiragana, two of
+# the s row, and three vowels in katakana; opened on tab $1.
+settings() {
+  local flags='"a_origin_hiragana_learned": true, "i_origin_hiragana_learned": true,
+    "u_origin_hiragana_learned": true, "e_origin_hiragana_learned": true, "o_origin_hiragana_learned": true,
+    "nn_nn_hiragana_learned": true, "a_k_hiragana_learned": true, "i_k_hiragana_learned": true,
+    "u_k_hiragana_learned": true, "e_k_hiragana_learned": true, "o_k_hiragana_learned": true,
+    "a_s_hiragana_learned": true, "i_s_hiragana_learned": true,
+    "a_origin_katakana_learned": true, "i_origin_katakana_learned": true, "u_origin_katakana_learned": true'
+  printf '{"VLLastTabIndex": %d, "VLFirstTimeTraining": false, %s}\n' "$1" "$flags"
+}
+
+# One run: a fresh home opened on tab $1 in language $3 and appearance $4;
+# waits for the first paint, lets the window settle, then captures it.
 capture() {
-  local tab=$1 file=$2 home log pid id
+  local tab=$1 file=$2 language=$3 appearance=$4 home log pid id
   home=$(mktemp -d)
   mkdir -p "$home/config/velmoranth"
-  printf '{"VLLastTabIndex": %d}\n' "$tab" > "$home/config/velmoranth/standard.json"
+  settings "$tab" > "$home/config/velmoranth/standard.json"
   log="$home/log"
   XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
-    VELMORANTH_LANGUAGE="${VELMORANTH_LANGUAGE:-en}" VELMORANTH_LOG_FIRST_PAINT=1 \
+    VELMORANTH_LANGUAGE="$language" VELMORANTH_APPEARANCE="$appearance" VELMORANTH_LOG_FIRST_PAINT=1 \
     "$program" >"$log" 2>&1 &
   pid=$!
   for _ in $(seq 100); do grep -q first-paint "$log" && break; sleep 0.1; done
@@ -49,8 +65,15 @@ capture() {
   echo "wrote $file"
 }
 
-for tab in 0 1 2 3; do
-  capture "$tab" "$out/tab-$tab.png"
+for tab in ${tabs[*]}; do
+  for language in base en tc; do
+    for appearance in light dark; do
+      capture "$tab" "$out/tab-$tab-$language-$appearance.png" "$language" "$appearance"
+    done
+  done
+  cp "$out/tab-$tab-en-light.png" "$out/tab-$tab.png"
 done
-cp "$out/tab-0.png" "$out/main.png"
-echo "wrote $out/main.png"
+if [ -f "$out/tab-0-en-light.png" ] && [[ " ${tabs[*]} " == *" 0 "* ]]; then
+  cp "$out/tab-0.png" "$out/main.png"
+  echo "wrote $out/main.png"
+fi

@@ -1,0 +1,144 @@
+// The lesson grid's costs on the real content: the progress of every tile as
+// each appearance recomputes it, with every kana learned in one script, and
+// the first paint of the study tab after switching to it, on the program's
+// own tab bar controller in a window of the program's smallest size. Widgets
+// draw offscreen: run it with QT_QPA_PLATFORM=offscreen.
+
+#include "ContentDatabase.h"
+
+#include <CourseLessons.h>
+#include <DataStore.h>
+#include <KanaBrain.h>
+#include <LessonViewController.h>
+#include <SettingsSuite.h>
+#include <VLTabBarController.h>
+#include <makeMainTabBarController.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int studyTab = 3;
+
+// Settings of a learner who has learned every kana in hiragana.
+class LearnedSettings {
+public:
+    explicit LearnedSettings(const KanaBrain& brain) {
+        vl::SettingsSuite::setStandardForTesting(&m_suite);
+        const vl::SettingsSuite::Batch batch(m_suite);
+        for (const KanaData& kana : brain.allKanaData())
+            kana.setHiraganaLearned(true);
+    }
+    ~LearnedSettings() { vl::SettingsSuite::setStandardForTesting(nullptr); }
+
+private:
+    QTemporaryDir m_folder;
+    vl::SettingsSuite m_suite{m_folder.filePath("standard.json")};
+};
+
+void BM_ProgressOfEveryTile(benchmark::State& state) {
+    const QString path = contentDatabase(state);
+    if (path.isEmpty())
+        return;
+    const KanaBrain brain(path);
+    const LearnedSettings settings(brain);
+    const CourseLessons lessons(brain.natureDataByType());
+    int tiles = 0;
+    for (auto _ : state) {
+        float total = 0;
+        tiles = 0;
+        for (int section = 0; section < CourseLessons::sectionCount; ++section) {
+            for (int item = 0; item < lessons.lessons(section).size(); ++item, ++tiles)
+                total += lessons.progress(section, item);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["tiles"] = tiles;
+}
+BENCHMARK(BM_ProgressOfEveryTile)->Unit(benchmark::kMicrosecond);
+
+// Time from selecting the study tab to the window painted with it. `cold`:
+// the tab's first appearance (the grid and its tiles are made); otherwise a
+// return to it (tiles configured again with fresh progress).
+void switchAndPaint(benchmark::State& state, bool cold) {
+    const QString path = contentDatabase(state);
+    if (path.isEmpty())
+        return;
+    KanaBrain brain(path);
+    KanaBrain::setSharedForTesting(&brain);
+    DataStore store(brain);
+    DataStore::setSharedForTesting(&store);
+    const LearnedSettings settings(brain);
+    QMainWindow window;
+    window.resize(800, 900);
+    window.show();
+    VLTabBarController* tabs = nullptr;
+    const auto freshTabs = [&] {
+        tabs = makeMainTabBarController();
+        window.setCentralWidget(tabs);
+        QApplication::processEvents();
+    };
+    freshTabs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cold)
+            freshTabs();
+        tabs->setSelectedIndex(0);
+        window.repaint();
+        state.ResumeTiming();
+        tabs->setSelectedIndex(studyTab);
+        window.repaint();
+    }
+    window.setCentralWidget(nullptr);
+    DataStore::setSharedForTesting(nullptr);
+    KanaBrain::setSharedForTesting(nullptr);
+}
+
+void BM_GridReloadOnly(benchmark::State& state) {
+    const QString path = contentDatabase(state);
+    if (path.isEmpty())
+        return;
+    KanaBrain brain(path);
+    KanaBrain::setSharedForTesting(&brain);
+    DataStore store(brain);
+    DataStore::setSharedForTesting(&store);
+    const LearnedSettings settings(brain);
+    QMainWindow window;
+    window.resize(800, 900);
+    auto* grid = new LessonViewController;
+    window.setCentralWidget(grid);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        grid->lessonCollectionView()->reloadData();
+    DataStore::setSharedForTesting(nullptr);
+    KanaBrain::setSharedForTesting(nullptr);
+}
+BENCHMARK(BM_GridReloadOnly)->Unit(benchmark::kMillisecond);
+
+void BM_StudyTabFirstPaint(benchmark::State& state) {
+    switchAndPaint(state, true);
+}
+BENCHMARK(BM_StudyTabFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_StudyTabReturnPaint(benchmark::State& state) {
+    switchAndPaint(state, false);
+}
+BENCHMARK(BM_StudyTabReturnPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
