@@ -11,8 +11,16 @@ void ScaleEffect::setScale(qreal scale) {
     update();
 }
 
+void ScaleEffect::setOpacity(qreal opacity) {
+    opacity = qBound(0.0, opacity, 1.0);
+    if (qFuzzyCompare(opacity, m_opacity))
+        return;
+    m_opacity = opacity;
+    update();
+}
+
 void ScaleEffect::draw(QPainter* painter) {
-    if (qFuzzyCompare(m_scale, 1.0)) {
+    if (qFuzzyCompare(m_scale, 1.0) && qFuzzyCompare(m_opacity, 1.0)) {
         drawSource(painter);
         return;
     }
@@ -20,6 +28,7 @@ void ScaleEffect::draw(QPainter* painter) {
     const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
     painter->save();
+    painter->setOpacity(painter->opacity() * m_opacity);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->translate(centre);
     painter->scale(m_scale, m_scale);

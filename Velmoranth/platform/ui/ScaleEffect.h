@@ -5,7 +5,8 @@
 namespace vl {
 
 // Draws a widget and its children scaled about their centre, which is how a
-// view's scale transform shows here; at scale 1 it draws them untouched.
+// view's scale transform shows here, and at an opacity, as a view's alpha;
+// at scale 1 and full opacity it draws them untouched.
 class ScaleEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
@@ -13,12 +14,15 @@ public:
 
     qreal scale() const { return m_scale; }
     void setScale(qreal scale);
+    qreal opacity() const { return m_opacity; }
+    void setOpacity(qreal opacity);
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
     qreal m_scale = 1.0;
+    qreal m_opacity = 1.0;
 };
 
 }  // namespace vl

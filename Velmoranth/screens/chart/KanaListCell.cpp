@@ -1,0 +1,209 @@
+#include "KanaListCell.h"
+
+#include "Fonts.h"
+#include "KanaListCellAccessible.h"
+#include "SystemColors.h"
+#include "SystemFont.h"
+#include "VLStyle.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+// Which kana carry a note, by kind of kana: a top note (the column) on the
+// kinds' first line, a side note (the consonant group) on their first column.
+struct NoteRule {
+    QString type;
+    QString topSection;
+    QStringList topRows;
+    QString sideRow;
+    QStringList sideSections;
+};
+
+const QList<NoteRule>& noteRules() {
+    static const QList<NoteRule> rules{
+        {"kana", "origin", {"a", "i", "u", "e", "o"}, "a", {"origin", "k", "s", "t", "n", "h", "m", "y", "r", "w"}},
+        {"diacritic", "g", {"a", "i", "u", "e", "o"}, "a", {"g", "z", "d", "b", "p"}},
+        {"digraph", "k", {"ya", "yu", "yo"}, "ya", {"k", "s", "n", "t", "h", "m", "r", "g", "j", "b", "p"}},
+    };
+    return rules;
+}
+
+const NoteRule* ruleFor(const KanaData& kana) {
+    for (const NoteRule& rule : noteRules()) {
+        if (rule.type == kana.type)
+            return &rule;
+    }
+    return nullptr;
+}
+
+// The plain vowels have no consonant: their group is written as a dash.
+constexpr auto vowelSection = "origin";
+constexpr auto vowelGroupNote = "-";
+
+constexpr qreal discPadding = 5;
+
+QFont secondaryFont() {
+    return vl::systemFont(KanaListCell::secondaryFontSize, QFont::Medium);
+}
+
+}  // namespace
+
+KanaListCell::KanaListCell(QWidget* parent) : QWidget(parent) {
+    KanaListCellAccessible::install();
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QFont KanaListCell::kanaFont() const {
+    return vl::Fonts::font("HiraginoSans-W4", kanaFontSize);
+}
+
+KanaTileText KanaListCell::kanaText(KanaListType listType, const KanaData& kana) {
+    switch (listType) {
+    case KanaListType::hiragana: return {kana.hiragana};
+    case KanaListType::katakana: return {kana.katakana};
+    case KanaListType::both: break;
+    }
+    return {kana.hiragana + ' ' + kana.katakana, int(kana.hiragana.size()), int(kana.katakana.size()) + 1};
+}
+
+QString KanaListCell::topNote(const KanaData& kana) {
+    const NoteRule* rule = ruleFor(kana);
+    if (rule && kana.section == rule->topSection && rule->topRows.contains(kana.row))
+        return kana.row;
+    return {};
+}
+
+QString KanaListCell::sideNote(const KanaData& kana) {
+    const NoteRule* rule = ruleFor(kana);
+    if (!rule || kana.row != rule->sideRow || !rule->sideSections.contains(kana.section))
+        return {};
+    return kana.section == vowelSection ? QString(vowelGroupNote) : kana.section;
+}
+
+void KanaListCell::configure() {
+    if (!m_kana)
+        return;
+    if (m_kana->isBlankCell()) {
+        m_text = {};
+    } else {
+        if (!m_listType)
+            return;
+        m_text = kanaText(*m_listType, *m_kana);
+    }
+    // A note is only ever added: a reused tile starts empty.
+    if (const QString top = topNote(*m_kana); !top.isEmpty())
+        m_topNote = top;
+    if (const QString side = sideNote(*m_kana); !side.isEmpty())
+        m_sideNote = side;
+    applyAccessibleName();
+    update();
+}
+
+void KanaListCell::prepareForReuse() {
+    m_text = {};
+    m_topNote.clear();
+    m_sideNote.clear();
+    m_selected = false;
+    applyAccessibleName();
+    update();
+}
+
+void KanaListCell::setSelectedStyle() {
+    m_selected = true;
+    applyAccessibleName();
+    update();
+}
+
+void KanaListCell::setNormalStyle() {
+    m_selected = false;
+    applyAccessibleName();
+    update();
+}
+
+void KanaListCell::setNoteRoom(const QMargins& room) {
+    setContentsMargins(room);
+    update();
+}
+
+void KanaListCell::applyAccessibleName() {
+    const bool blank = m_text.text.isEmpty() || !m_kana;
+    setCursor(blank ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    const QString name = blank ? QString() : m_text.text + ", " + m_kana->romaji;
+    if (name != accessibleName())
+        setAccessibleName(name);
+    if (m_checkable) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void KanaListCell::setCheckable(bool checkable) {
+    m_checkable = checkable;
+}
+
+QRectF KanaListCell::kanaBackgroundRect() const {
+    const QRectF tile = tileRect();
+    const QFontMetricsF main(kanaFont());
+    const QString first = m_text.text.left(m_text.secondaryLength ? m_text.secondaryStart : m_text.text.size());
+    qreal width = main.horizontalAdvance(first);
+    if (m_text.secondaryLength)
+        width += QFontMetricsF(secondaryFont()).horizontalAdvance(m_text.text.mid(m_text.secondaryStart));
+    const qreal height = tile.height();
+    const qreal discWidth = qMin(tile.width(), qMax(height, width + 2 * discPadding));
+    return QRectF(tile.center().x() - discWidth / 2, tile.top(), discWidth, height);
+}
+
+QSize KanaListCell::sizeHint() const {
+    return QSize(60, 33) + QSize(noteRoom().left(), noteRoom().top());
+}
+
+void KanaListCell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF tile = tileRect();
+    const QRectF disc = kanaBackgroundRect();
+    if (m_selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VLStyle::accentGreen());
+        painter.drawRoundedRect(disc, disc.height() * 0.5, disc.height() * 0.5);
+    }
+
+    const QColor labelColor = m_selected ? QColor(Qt::white) : vl::SystemColors::label();
+    const QFont main = kanaFont();
+    const QFontMetricsF mainMetrics(main);
+    const int split = m_text.secondaryLength ? m_text.secondaryStart : int(m_text.text.size());
+    const QString first = m_text.text.left(split);
+    const QString second = m_text.text.mid(split);
+    const QFont secondary = secondaryFont();
+    const qreal width = mainMetrics.horizontalAdvance(first) + QFontMetricsF(secondary).horizontalAdvance(second);
+    const qreal baseline = tile.center().y() + (mainMetrics.ascent() - mainMetrics.descent()) / 2;
+    qreal x = tile.center().x() - width / 2;
+    painter.setFont(main);
+    painter.setPen(labelColor);
+    painter.drawText(QPointF(x, baseline), first);
+    if (!second.isEmpty()) {
+        x += mainMetrics.horizontalAdvance(first);
+        painter.setFont(secondary);
+        painter.setPen(vl::SystemColors::secondaryLabel());
+        painter.drawText(QPointF(x, baseline), second);
+    }
+
+    painter.setFont(vl::systemFont(noteFontSize));
+    painter.setPen(vl::SystemColors::secondaryLabel());
+    if (!m_topNote.isEmpty())
+        painter.drawText(QRectF(tile.left(), 0, tile.width(), noteRoom().top()), Qt::AlignCenter, m_topNote);
+    if (!m_sideNote.isEmpty())
+        painter.drawText(QRectF(0, tile.top(), noteRoom().left(), tile.height()), Qt::AlignCenter, m_sideNote);
+}
+
+void KanaListCell::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
