@@ -1,12 +1,16 @@
 // How long the handwriting screen takes to show a stroke-order drawing: from
 // the assignment of a kana to the first frame the page painted, once for the
 // first drawing (which starts the web engine) and then for each later one.
-//   xvfb-run -a build/bin/bench_stroke_view [later-drawings]
+// With a warm-up, the engine is started first as the kana chart starts it,
+// and the screen opens that many seconds later, as a learner would open it
+// from the chart.
+//   xvfb-run -a build/bin/bench_stroke_view [later-drawings] [warm-up-seconds]
 
 #include "KanaBrain.h"
 #include "NavigationController.h"
 #include "SVGView.h"
 #include "StrokeViewController.h"
+#include "WebEngine.h"
 #include "WebPage.h"
 
 #include <QApplication>
@@ -79,6 +83,22 @@ double timeShown(StrokeViewController& screen, const std::function<void()>& show
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int later = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const double warmUpSeconds = argc > 2 ? atof(argv[2]) : -1;
+    if (warmUpSeconds >= 0) {
+        // The longest the main thread went without handling a 5 ms tick: what
+        // a click during the warm-up would wait at worst.
+        QElapsedTimer sinceTick;
+        qint64 longestStall = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
+        tick.start(5);
+        sinceTick.start();
+        vl::WebEngine::warmUp();
+        QEventLoop wait;
+        QTimer::singleShot(int(warmUpSeconds * 1000), &wait, &QEventLoop::quit);
+        wait.exec();
+        std::printf("warm-up: longest stall of the main thread %lld ms\n", longestStall);
+    }
 
     auto* screen = new StrokeViewController;
     vl::NavigationController navigation(screen);
