@@ -13,6 +13,7 @@
 #include "TextAttachment.h"
 #include "VLHintButton.h"
 #include "VLStyle.h"
+#include "nameControl.h"
 #include "setImageHeight.h"
 
 #include <QEvent>
@@ -112,8 +113,7 @@ void KanaHintView::setupViews() {
     m_speakerButton->layer().cornerRadius = speakerSide / 2.0;
     m_speakerButton->layer().backgroundColor = QColor(255, 255, 255, 51);
     m_speakerButton->setContentInsets(QMarginsF(7, 7, 7, 7));
-    m_speakerButton->setToolTip(vl::Strings::text("hint.play_sound"));
-    m_speakerButton->setAccessibleName(vl::Strings::text("hint.play_sound"));
+    vl::nameControl(m_speakerButton, "hint.play_sound");
     connect(m_speakerButton, &QAbstractButton::clicked, this, &KanaHintView::speak);
 
     m_practiceStrokeButton = new VLHintButton(this);

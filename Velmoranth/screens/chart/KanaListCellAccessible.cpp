@@ -1,6 +1,7 @@
 #include "KanaListCellAccessible.h"
 
 #include "KanaListCell.h"
+#include "installAccessibleFactory.h"
 
 namespace {
 
@@ -28,9 +29,5 @@ QAccessible::State KanaListCellAccessible::state() const {
 }
 
 void KanaListCellAccessible::install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(makeInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    vl::installAccessibleFactory(makeInterface);
 }

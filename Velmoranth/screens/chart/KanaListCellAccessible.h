@@ -12,7 +12,7 @@ public:
 
     QAccessible::State state() const override;
 
-    // Registers the interface for every tile; only the first call does anything.
+    // Registers the interface for every tile, once however often asked.
     static void install();
 
 private:
