@@ -2,7 +2,9 @@
 
 #include "FocusRing.h"
 #include "SystemFont.h"
+#include "installAccessibleFactory.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +16,32 @@ constexpr int kEdgeInset = 20;
 constexpr int kIconSide = 22;
 const QColor kPressedColor(237, 237, 237);
 
+// A button to screen readers, named by its text unless named otherwise, and
+// pressed as a tap presses it.
+class VLHintButtonAccessible : public QAccessibleWidget {
+public:
+    explicit VLHintButtonAccessible(VLHintButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString text = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && text.isEmpty() ? button()->label()->text() : text;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            button()->clicked();
+    }
+
+private:
+    VLHintButton* button() const { return static_cast<VLHintButton*>(widget()); }
+};
+
+QAccessibleInterface* accessibleHintButton(const QString&, QObject* object) {
+    if (auto* button = qobject_cast<VLHintButton*>(object))
+        return new VLHintButtonAccessible(button);
+    return nullptr;
+}
+
 }  // namespace
 
 VLHintButton::VLHintButton(QWidget* parent) : QWidget(parent) {
@@ -24,6 +52,7 @@ VLHintButton::VLHintButton(QWidget* parent) : QWidget(parent) {
     row->addWidget(imageView(), 0, Qt::AlignRight | Qt::AlignVCenter);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    vl::installAccessibleFactory(accessibleHintButton);
 }
 
 QLabel* VLHintButton::label() {

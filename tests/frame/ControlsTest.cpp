@@ -146,6 +146,19 @@ TEST(VLHintButtonTest, GreysWhilePressedAndCallsBackOnTap) {
     EXPECT_EQ(button.imageView()->size(), QSize(22, 22));
 }
 
+TEST(VLHintButtonTest, IsAButtonNamedByItsTextThatScreenReadersCanPress) {
+    VLHintButton button;
+    button.label()->setText("Writing practice");
+    int taps = 0;
+    button.clickedCallback = [&] { ++taps; };
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->text(QAccessible::Name), "Writing practice");
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(taps, 1);
+}
+
 struct HeightCase {
     qreal h;
     qreal y;

@@ -121,10 +121,14 @@ void KanaHintView::setupViews() {
     m_practiceStrokeButton->imageView()->setImage(vl::Image::named("pen"));
     m_practiceStrokeButton->layer().cornerRadius = buttonHeight / 2.0;
     m_practiceStrokeButton->setBackgroundColor(Qt::white);
-    m_practiceStrokeButton->setAccessibleName(vl::Strings::text("title.writing_practice"));
     m_practiceStrokeButton->clickedCallback = [this] { openStrokePractice(); };
 
     setTabOrder(m_speakerButton, m_practiceStrokeButton);
+    // What the card's controls stand on, for whatever asks (their white focus
+    // rings are drawn for it).
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, VLStyle::accentGreen());
+    setPalette(palette);
     resize(sizeHint());
 }
 

@@ -1,12 +1,11 @@
 #include "KanaListCell.h"
 
 #include "Fonts.h"
-#include "KanaListCellAccessible.h"
+#include "Strings.h"
 #include "SystemColors.h"
 #include "SystemFont.h"
 #include "VLStyle.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QStringList>
@@ -53,7 +52,6 @@ QFont secondaryFont() {
 }  // namespace
 
 KanaListCell::KanaListCell(QWidget* parent) : QWidget(parent) {
-    KanaListCellAccessible::install();
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -135,16 +133,14 @@ void KanaListCell::applyAccessibleName() {
     const QString name = blank ? QString() : m_text.text + ", " + m_kana->romaji;
     if (name != accessibleName())
         setAccessibleName(name);
-    if (m_checkable) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    const QString description = m_checkable && m_selected ? vl::Strings::text("hint.kana_picked") : QString();
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void KanaListCell::setCheckable(bool checkable) {
     m_checkable = checkable;
+    applyAccessibleName();
 }
 
 QRectF KanaListCell::kanaBackgroundRect() const {

@@ -38,7 +38,8 @@ public:
     void setSelectedStyle();
     void setNormalStyle();
     bool isSelectedStyle() const { return m_selected; }
-    // In selection mode a tile is picked and unpicked rather than pressed.
+    // In selection mode a tile is picked and unpicked rather than pressed,
+    // and says so to screen readers while picked.
     bool isCheckable() const { return m_checkable; }
     void setCheckable(bool checkable);
 

@@ -1,8 +1,8 @@
 #include "ChartTestKana.h"
 #include "KanaListCell.h"
 #include "QtPrinters.h"
+#include "Strings.h"
 
-#include <QAccessible>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,19 +107,18 @@ TEST(KanaListCell, TheDiscBehindAPickedKanaIsRoundAndAsTallAsTheTile) {
     EXPECT_LE(cell.kanaBackgroundRect().width(), 60);
 }
 
-TEST(KanaListCell, ATileIsAButtonNamedByItsKanaAndCheckedWhilePickedInSelectionMode) {
+TEST(KanaListCell, ATileIsNamedByItsKanaAndSaysWhenItIsPicked) {
     KanaListCell cell;
     cell.setListType(KanaListType::both);
     cell.setKana(basicA());
     cell.configure();
-    cell.setCheckable(true);
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&cell);
-    ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->role(), QAccessible::Button);
-    EXPECT_EQ(face->text(QAccessible::Name), "あ ア, a");
-    EXPECT_FALSE(face->state().checked);
+    EXPECT_EQ(cell.accessibleName(), "あ ア, a");
     cell.setSelectedStyle();
-    EXPECT_TRUE(face->state().checked);
+    EXPECT_TRUE(cell.accessibleDescription().isEmpty()) << "outside selection mode";
+    cell.setCheckable(true);
+    EXPECT_EQ(cell.accessibleDescription(), vl::Strings::text("hint.kana_picked"));
+    cell.setNormalStyle();
+    EXPECT_TRUE(cell.accessibleDescription().isEmpty());
 }
 
 }  // namespace
