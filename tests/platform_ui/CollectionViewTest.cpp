@@ -232,6 +232,23 @@ TEST_F(CollectionViewTest, TheFocusedItemIsScrolledIntoViewAndRinged) {
     EXPECT_FALSE(view->isFocusRingVisible());
 }
 
+TEST_F(CollectionViewTest, TheRingSurroundsWhatACellShowsAsItselfLeavingItsMarginsOut) {
+    tabInto();
+    press(Qt::Key_Home);
+    view->cellForItem({0, 0})->setContentsMargins(30, 20, 0, 0);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    const QRect shown = view->frameForItem({0, 0}).adjusted(30, 20, 0, 0);
+    QRect ring;
+    for (const QWidget* child : view->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!view->indexPathForCell(child) && child->isVisible() && child->geometry().contains(shown))
+            ring = child->geometry();
+    }
+    ASSERT_FALSE(ring.isNull());
+    EXPECT_GT(ring.left(), view->frameForItem({0, 0}).left());
+    EXPECT_GT(ring.top(), view->frameForItem({0, 0}).top());
+}
+
 TEST_F(CollectionViewTest, AReloadKeepsTheFocusOnAnItemThatStillExists) {
     source.counts = {6};
     view->reloadData();

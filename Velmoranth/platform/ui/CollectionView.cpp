@@ -420,7 +420,9 @@ void CollectionView::placeFocusRing() {
         return;
     }
     const int outset = int(std::ceil(ItemFocusRing::outset));
-    m_focusRing->setGeometry(frameForItem(*m_focused).adjusted(-outset, -outset, outset, outset));
+    // Around what the cell shows as itself: its contents margins lie outside.
+    const QRect frame = frameForItem(*m_focused).marginsRemoved(cellForItem(*m_focused)->contentsMargins());
+    m_focusRing->setGeometry(frame.adjusted(-outset, -outset, outset, outset));
     m_focusRing->show();
     m_focusRing->raise();
     for (const QPointer<QWidget>& header : std::as_const(m_headers)) {

@@ -109,7 +109,8 @@ public:
     // into view; it does not take the keyboard focus for the view.
     void setFocusedIndexPath(const std::optional<IndexPath>& indexPath);
     bool isFocusRingVisible() const;
-    // Corner radius of the cells; the ring follows it a few points outside.
+    // Corner radius of the cells; the ring follows it a few points outside
+    // the cell's contents rect (a cell's contents margins are outside it).
     void setFocusRingCornerRadius(qreal radius);
 
     // Selects the item as a click on it would.
