@@ -4,6 +4,7 @@
 #include "SoundOutput.h"
 
 #include "Resources.h"
+#include "ResidentMemory.h"
 #include "SettingsSuite.h"
 
 #include <QApplication>
@@ -42,16 +43,6 @@ void BM_PlayCachedSoundThroughThePool(benchmark::State& state) {
     Sound::resetForTesting();
 }
 BENCHMARK(BM_PlayCachedSoundThroughThePool);
-
-double residentMegabytes() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 QList<QUrl> everyClip() {
     QList<QUrl> clips;

@@ -1,6 +1,7 @@
 #include "MainStoryboard.h"
 
 #include "Image.h"
+#include "KanaListController.h"
 #include "LessonViewController.h"
 #include "MainTab.h"
 #include "NavigationItem.h"
@@ -15,6 +16,7 @@ namespace {
 // The root screen of the tab at `index` (MainTab::all() order).
 vl::Screen* makeTabRootScreen(int index, const QString& title) {
     switch (index) {
+    case 1: return new KanaListController;
     case 3: {
         auto* lessons = new LessonViewController;
         lessons->setTitle(title);

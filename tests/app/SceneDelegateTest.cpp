@@ -1,5 +1,6 @@
 #include "../support/QtPrinters.h"
 #include "JournalConsole.h"
+#include "KanaListController.h"
 #include "LessonViewController.h"
 #include "MainMenu.h"
 #include "MainStoryboard.h"
@@ -138,6 +139,7 @@ TEST(MainStoryboardTest, TheMainTabBarControllerHasTheFourTabs) {
         auto* navigation = qobject_cast<vl::NavigationController*>(controller->viewControllers().value(tab));
         return navigation ? navigation->topViewController() : nullptr;
     };
+    EXPECT_NE(qobject_cast<KanaListController*>(root(1)), nullptr);
     EXPECT_NE(qobject_cast<LessonViewController*>(root(3)), nullptr);
     EXPECT_EQ(root(3)->title(), vl::Strings::text("title.study"));
 }

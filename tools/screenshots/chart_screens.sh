@@ -19,7 +19,8 @@ XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/
   xvfb-run -a -s "-screen 0 1600x1200x24" "$program" "$all"
 
 mkdir -p "$here/docs/chart"
-for picture in hint-ka-light-en hint-ga-dark-tc hint-kya-light-base; do
+for picture in chart-both-light-en chart-katakana-dark-base chart-hiragana-light-tc chart-keyboard-light-en \
+  chart-hint-ka-light-en chart-hint-ga-dark-tc chart-hint-kya-light-base pick-katakana-light-en pick-empty-dark-tc; do
   cp "$all/$picture.png" "$here/docs/chart/"
 done
 echo "every picture: $all; the chosen ones: docs/chart/"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-// How the chart's hint panel comes and goes. Hidden, the overlay that holds
-// it is gone and taps reach the grid. Shown (or on its way), the overlay
+// How the chart's hint panel comes and goes. Hidden, the panel is away and
+// taps reach the grid. Shown (or on its way), the overlay that holds it
 // catches every tap over the chart, which hides the panel. Hiding, the panel
 // shrinks and fades while taps reach the grid again; a tile tapped meanwhile
 // shows the panel once more from where it stands. The panel's appearance runs
@@ -29,8 +29,8 @@ public:
     ~KanaHintPresentation() override;
 
     State state() const { return m_state; }
-    // The overlay is up (shown or hiding) and whether it catches taps (shown).
-    bool isContainerVisible() const { return m_state != State::hidden; }
+    // The panel is on screen (shown or hiding); the overlay catches taps (shown).
+    bool isPanelVisible() const { return m_state != State::hidden; }
     bool isContainerInteractive() const { return m_state == State::shown; }
 
     qreal appearance() const { return m_appearance; }

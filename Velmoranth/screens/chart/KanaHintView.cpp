@@ -2,6 +2,7 @@
 
 #include "AttributedLabel.h"
 #include "Appearance.h"
+#include "DropShadow.h"
 #include "DynamicColor.h"
 #include "ImageButton.h"
 #include "ImageView.h"
@@ -23,8 +24,6 @@
 #include <QPainterPath>
 #include <QTextCursor>
 
-#include <vector>
-
 namespace {
 
 constexpr int wordTop = 25;
@@ -35,39 +34,8 @@ constexpr int speakerGap = 20;
 constexpr int buttonHeight = 47;
 constexpr int buttonInset = 20;
 constexpr qreal originImageHeight = 18;
-constexpr int shadowBlur = 16;
-const QPoint shadowOffset(2, 2);
-constexpr qreal shadowAlpha = 0.16;
-
-// Three box blurs of the alpha channel come close to a Gaussian of `radius`.
-void blurAlpha(QImage& image, int radius) {
-    const int box = qMax(1, radius / 3);
-    const int w = image.width();
-    const int h = image.height();
-    std::vector<int> line(size_t(qMax(w, h)));
-    const auto pass = [&](bool horizontal) {
-        const int length = horizontal ? w : h;
-        const int lines = horizontal ? h : w;
-        for (int l = 0; l < lines; ++l) {
-            const auto at = [&](int i) -> uchar& {
-                return horizontal ? image.scanLine(l)[i * 4 + 3] : image.scanLine(i)[l * 4 + 3];
-            };
-            for (int i = 0; i < length; ++i)
-                line[size_t(i)] = at(i);
-            int sum = 0;
-            for (int i = -box; i <= box; ++i)
-                sum += line[size_t(qBound(0, i, length - 1))];
-            for (int i = 0; i < length; ++i) {
-                at(i) = uchar(sum / (2 * box + 1));
-                sum += line[size_t(qMin(length - 1, i + box + 1))] - line[size_t(qMax(0, i - box))];
-            }
-        }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(true);
-        pass(false);
-    }
-}
+// Black at 16%, blurred by 16 points, 2 points right and down.
+const vl::DropShadow cardShadow{16, QPointF(2, 2), QColor(0, 0, 0, 41), 1.0};
 
 const vl::DynamicColor& panelBackground() {
     static const vl::DynamicColor color(QColor(244, 247, 249), QColor(51, 58, 62));
@@ -227,36 +195,20 @@ void KanaHintView::resizeEvent(QResizeEvent* event) {
 
 const QImage& KanaHintView::shadow() {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_shadow.size() == pixels)
-        return m_shadow;
-    m_shadow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_shadow.fill(Qt::transparent);
-    {
-        QPainter painter(&m_shadow);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(ratio, ratio);
-        QPainterPath card;
-        card.addRoundedRect(QRectF(cardRect().translated(shadowOffset)), cornerRadius, cornerRadius);
-        painter.fillPath(card, QColor(0, 0, 0, 255));
-    }
-    blurAlpha(m_shadow, int(shadowBlur * ratio));
-    // Only the alpha was blurred: the colour follows it, black throughout.
-    for (int y = 0; y < m_shadow.height(); ++y) {
-        auto* pixel = reinterpret_cast<QRgb*>(m_shadow.scanLine(y));
-        for (int x = 0; x < m_shadow.width(); ++x)
-            pixel[x] = qRgba(0, 0, 0, qAlpha(pixel[x]));
-    }
-    m_shadow.setDevicePixelRatio(ratio);
-    return m_shadow;
+    const QSize card = cardRect().size();
+    // One for each height the card takes: blurring takes milliseconds.
+    QImage& shadow = m_shadows[(QSizeF(card) * ratio).toSize()];
+    if (shadow.isNull())
+        shadow = cardShadow.render(card, cornerRadius, ratio);
+    return shadow;
 }
 
 void KanaHintView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(shadowAlpha);
-    painter.drawImage(QPointF(0, 0), shadow());
-    painter.setOpacity(1.0);
+    painter.drawImage(QPointF(cardRect().topLeft()) + cardShadow.offset -
+                          QPointF(cardShadow.spread(), cardShadow.spread()),
+                      shadow());
     // Behind the picture, in case it is missing.
     QPainterPath card;
     card.addRoundedRect(QRectF(cardRect()), cornerRadius, cornerRadius);

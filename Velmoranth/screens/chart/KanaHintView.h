@@ -2,7 +2,9 @@
 
 #include "KanaData.h"
 
+#include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
@@ -30,7 +32,7 @@ public:
     static constexpr int shortHeight = 250;
     static constexpr qreal cornerRadius = 31;
     // Room around the card for its shadow: the widget is the card and this.
-    static constexpr int shadowMargin = 20;
+    static constexpr int shadowMargin = 26;
 
     // Whether an origin picture is drawn in the line's colour or keeps its own.
     enum class OriginPicture { tinted, ownColours };
@@ -86,7 +88,7 @@ private:
     KanaListDelegate* m_delegate = nullptr;
     std::optional<KanaData> m_kana;
     int m_panelHeight = fullHeight;
-    QImage m_shadow;
+    QHash<QSize, QImage> m_shadows;
     vl::ImageView* m_bgImageView = nullptr;
     KanaHintWord* m_kanaHintWord = nullptr;
     QWidget* m_stackview = nullptr;

@@ -19,7 +19,7 @@ TEST(KanaHintPresentation, StartsHiddenAtNinetyPercentAndIgnoresAHide) {
     EXPECT_EQ(panel.state(), State::hidden);
     EXPECT_EQ(panel.opacity(), 0.0);
     EXPECT_DOUBLE_EQ(panel.scale(), 0.9);
-    EXPECT_FALSE(panel.isContainerVisible());
+    EXPECT_FALSE(panel.isPanelVisible());
     EXPECT_FALSE(panel.hide());
     EXPECT_EQ(panel.animatorHide(), nullptr);
 }
@@ -28,7 +28,7 @@ TEST(KanaHintPresentation, ShowsWithABouncySpringAndHidesWithAFirmOne) {
     KanaHintPresentation panel;
     panel.show();
     EXPECT_EQ(panel.state(), State::shown);
-    EXPECT_TRUE(panel.isContainerVisible());
+    EXPECT_TRUE(panel.isPanelVisible());
     EXPECT_TRUE(panel.isContainerInteractive());
     ASSERT_NE(panel.animatorShow(), nullptr);
     EXPECT_TRUE(panel.animatorShow()->isRunning());
@@ -49,7 +49,7 @@ TEST(KanaHintPresentation, ShowsWithABouncySpringAndHidesWithAFirmOne) {
 
     EXPECT_TRUE(panel.hide());
     EXPECT_EQ(panel.state(), State::hiding);
-    EXPECT_TRUE(panel.isContainerVisible());
+    EXPECT_TRUE(panel.isPanelVisible());
     EXPECT_FALSE(panel.isContainerInteractive());
     EXPECT_EQ(panel.animatorHide()->duration(), 0.4);
     EXPECT_EQ(panel.animatorHide()->dampingRatio(), 1.0);
@@ -57,7 +57,7 @@ TEST(KanaHintPresentation, ShowsWithABouncySpringAndHidesWithAFirmOne) {
 
     finish(panel.animatorHide());
     EXPECT_EQ(panel.state(), State::hidden);
-    EXPECT_FALSE(panel.isContainerVisible());
+    EXPECT_FALSE(panel.isPanelVisible());
     EXPECT_DOUBLE_EQ(panel.appearance(), 0.0);
     EXPECT_DOUBLE_EQ(panel.scale(), 0.9);
 }
@@ -96,7 +96,7 @@ TEST(KanaHintPresentation, ATapWhileHidingShowsThePanelAgainFromWhereItStands) {
     // The stopped hide never reaches its end, so the overlay stays.
     finish(panel.animatorShow());
     EXPECT_EQ(panel.state(), State::shown);
-    EXPECT_TRUE(panel.isContainerVisible());
+    EXPECT_TRUE(panel.isPanelVisible());
     EXPECT_DOUBLE_EQ(panel.appearance(), 1.0);
 }
 
