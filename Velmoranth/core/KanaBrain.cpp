@@ -1,26 +1,20 @@
 #include "KanaBrain.h"
 
+#include "ContentRows.h"
 #include "ContentSchema.h"
 #include "Fatal.h"
 #include "Resources.h"
 #include "SqlError.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
+using ContentRows::readCalender;
+using ContentRows::readWord;
+using ContentRows::toInt;
+
 KanaBrain* sharedForTesting = nullptr;
-
-int toInt(qint64 value, const char* column) {
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw vl::SqlError(QString("column %1 holds %2, out of range").arg(column).arg(value));
-    return int(value);
-}
-
-std::optional<int> toInt(std::optional<qint64> value, const char* column) {
-    return value ? std::optional(toInt(*value, column)) : std::nullopt;
-}
 
 KanaData readKana(const vl::SqlRow& row) {
     namespace c = ContentSchema::kana;
@@ -46,45 +40,10 @@ HistoryData readHistory(const vl::SqlRow& row) {
             row[c::historyTimeTC]};
 }
 
-KanaWord readWord(const vl::SqlRow& row) {
-    namespace c = ContentSchema::words;
-    return {toInt(row[c::id], c::id.name()),
-            row[c::kanji],
-            row[c::hiragana],
-            row[c::katakana],
-            row[c::romaji],
-            toInt(row[c::pronounce], c::pronounce.name()),
-            row[c::meaning],
-            row[c::hasScene] != 0,
-            row[c::significance],
-            row[c::sceneName],
-            toInt(row[c::kanaID], c::kanaID.name()),
-            row[c::meaningEN],
-            row[c::significanceEN],
-            row[c::meaningTC],
-            row[c::significanceTC]};
-}
-
 NumberData readNumber(const vl::SqlRow& row) {
     namespace c = ContentSchema::number;
     return {toInt(row[c::id], c::id.name()), toInt(row[c::number], c::number.name()), row[c::hiragana],
             row[c::romaji]};
-}
-
-CalenderData readCalender(const vl::SqlRow& row) {
-    namespace c = ContentSchema::calender;
-    return {toInt(row[c::id], c::id.name()),
-            toInt(row[c::type], c::type.name()),
-            row[c::hiragana],
-            row[c::romaji],
-            row[c::kanji],
-            row[c::traditionalName],
-            row[c::traditionalNameRomaji],
-            row[c::traditionalNameHiragana],
-            row[c::significance],
-            row[c::significanceEN],
-            row[c::kanjiEN],
-            row[c::significanceTC]};
 }
 
 // Inserts a blank cell at each position in turn, each counted in the list as

@@ -127,8 +127,15 @@ bool isNumber(const QVariant& value) {
 
 SettingsSuite::SettingsSuite(QString filePath) : SettingsSuite(std::move(filePath), Clock::system()) {}
 
-SettingsSuite::SettingsSuite(QString filePath, const Clock& clock) : m_path(std::move(filePath)), m_clock(&clock) {
+SettingsSuite::SettingsSuite(QString filePath, const Clock& clock) : SettingsSuite(std::move(filePath), clock, false) {}
+
+SettingsSuite::SettingsSuite(QString filePath, const Clock& clock, bool readOnly)
+    : m_path(std::move(filePath)), m_clock(&clock), m_readOnly(readOnly) {
     reload();
+}
+
+std::unique_ptr<SettingsSuite> SettingsSuite::openReadOnly(QString filePath) {
+    return std::unique_ptr<SettingsSuite>(new SettingsSuite(std::move(filePath), Clock::system(), true));
 }
 
 QString SettingsSuite::standardSuiteName() {
@@ -329,6 +336,10 @@ void SettingsSuite::applyPending(QVariantMap& values) const {
 }
 
 void SettingsSuite::keepDamagedFileAside(const QString& reason) {
+    if (m_readOnly) {
+        qWarning().noquote() << "Settings: damaged file" << m_path << "(" + reason + "); read as empty";
+        return;
+    }
     const QString stamp = m_clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = m_path + ".damaged-" + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
@@ -342,6 +353,11 @@ void SettingsSuite::keepDamagedFileAside(const QString& reason) {
 }
 
 void SettingsSuite::write() {
+    if (m_readOnly) {
+        qWarning().noquote() << "Settings:" << m_path << "is only read here; the change is not saved";
+        m_pending.clear();
+        return;
+    }
     QString error;
     if (!writeLocked(&error)) {
         saveFailed(error);

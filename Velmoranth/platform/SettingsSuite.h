@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vl {
@@ -26,6 +27,11 @@ public:
     // names the copy of a damaged file that is kept aside.
     explicit SettingsSuite(QString filePath);
     SettingsSuite(QString filePath, const Clock& clock);
+
+    // A suite another program writes, read as it stands: never written or
+    // locked, and a damaged file is read as empty and left for its writer.
+    static std::unique_ptr<SettingsSuite> openReadOnly(QString filePath);
+    bool isReadOnly() const { return m_readOnly; }
 
     // The program's standard suite ("standard") and the app-group suite
     // ("group.velmoranth.share") shared with the widget, both under
@@ -97,6 +103,7 @@ private:
         QString problem;
     };
 
+    SettingsSuite(QString filePath, const Clock& clock, bool readOnly);
     void set(const QString& key, const QVariant& value);
     void changed();
     void write();
@@ -108,6 +115,7 @@ private:
 
     QString m_path;
     const Clock* m_clock;
+    bool m_readOnly = false;
     QVariantMap m_values;
     // Changes not yet on disk: a value to set, or an invalid QVariant to remove.
     QVariantMap m_pending;

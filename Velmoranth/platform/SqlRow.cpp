@@ -54,6 +54,17 @@ std::optional<QString> SqlRow::operator[](const OptionalTextColumn& column) cons
     return index < 0 ? std::nullopt : std::optional(textAt(index));
 }
 
+std::optional<SqlValue> SqlRow::value(const char* name) const {
+    const int index = m_columns->indexOf(name);
+    if (index < 0)
+        throw SqlError(QString("no such column: %1").arg(name));
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_INTEGER: return SqlValue(integerAt(index));
+    case SQLITE_TEXT: return SqlValue(textAt(index));
+    default: return std::nullopt;
+    }
+}
+
 qint64 SqlRow::operator[](const IntColumn& column) const {
     const int index = presentIndex(column.name(), SQLITE_INTEGER);
     if (index < 0)

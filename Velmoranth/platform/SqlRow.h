@@ -2,6 +2,7 @@
 
 #include "SqlColumn.h"
 #include "SqlColumnIndex.h"
+#include "SqlValue.h"
 
 #include <QString>
 
@@ -20,6 +21,11 @@ public:
     QString operator[](const TextColumn& column) const;
     std::optional<qint64> operator[](const OptionalIntColumn& column) const;
     std::optional<QString> operator[](const OptionalTextColumn& column) const;
+
+    // The value as stored, for rows that are read loosely: an integer or a
+    // text; none for NULL and for any other storage class. An unknown column
+    // still throws.
+    std::optional<SqlValue> value(const char* name) const;
 
 private:
     friend class SqlRowSequence;

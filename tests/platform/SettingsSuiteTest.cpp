@@ -261,6 +261,22 @@ TEST_F(SettingsSuiteTest, AFailedSaveIsToldOnceAndTriedAgainWithTheNextChange) {
     SettingsSuite::setSaveFailureHandler(nullptr);
 }
 
+// The widget reads the program's suite: whatever it meets, the file and the
+// folder stay exactly as the program left them (no copy aside, no lock file).
+TEST_F(SettingsSuiteTest, ReadOnlySuiteNeverChangesTheFile) {
+    for (const QByteArray& content : {QByteArray(R"({"VLLastTabIndex": 2, "VLFirst)"), QByteArray(R"({"ids": [3, 4]})")}) {
+        writeFile(content);
+        auto suite = SettingsSuite::openReadOnly(path());
+        ASSERT_TRUE(suite->isReadOnly());
+        suite->setIntList("ids", {9});
+        suite->remove("ids");
+        suite->reload();
+        EXPECT_EQ(readFile(path()), content);
+        EXPECT_EQ(QDir(dir.path() + "/velmoranth").entryList(QDir::Files), QStringList{"standard.json"});
+    }
+    EXPECT_EQ(SettingsSuite::openReadOnly(path())->intListValue("ids"), (QList<int>{3, 4}));
+}
+
 TEST(SettingsSuitePaths, SuitesLiveUnderTheConfigFolder) {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(config.isEmpty());

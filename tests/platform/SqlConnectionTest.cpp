@@ -114,6 +114,18 @@ TEST_F(SqlConnectionTest, UnreadableValuesThrowWithTheColumnName) {
     expectError(1, [&](const SqlRow& row) { return row[missing]; }, "no such column: missing");
 }
 
+// Rows 1 to 5 hold an integer, a real, NULL, a blob and a text in "mixed".
+TEST_F(SqlConnectionTest, LooseReadsGiveIntegersAndTextsAndNothingElse) {
+    auto rows = connection.prepare(items.order(id.ascending()));
+    QList<std::optional<SqlValue>> mixed;
+    while (rows.next()) {
+        mixed << rows.row().value("mixed");
+        EXPECT_THROW(rows.row().value("missing"), SqlError);
+    }
+    EXPECT_EQ(mixed, (QList<std::optional<SqlValue>>{SqlValue(qint64(7)), std::nullopt, std::nullopt, std::nullopt,
+                                                      SqlValue(QString("text"))}));
+}
+
 TEST_F(SqlConnectionTest, QueryErrorsCarrySqliteMessage) {
     constexpr SqlTable nowhere("nowhere");
     try {
