@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The project's one entry point on a Debian 12 machine:
 #   bash tools/dev.sh run    install what is missing, build, start the program
+#   bash tools/dev.sh widgets  install what is missing, build, start the desktop widgets
 #   bash tools/dev.sh test   install what is missing, build, run every test
 #   bash tools/dev.sh deps   install what is missing, nothing else
 #   bash tools/dev.sh tools  install what the resource tools under tools/ need
@@ -69,6 +70,11 @@ case "${1:-}" in
     if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
     exec "$build/bin/Velmoranth"
     ;;
+  widgets)
+    install_missing "${packages[@]}"
+    configure_and_build
+    exec "$build/VelmoranthDateWidget/bin/velmoranth-widgets"
+    ;;
   test)
     install_missing "${packages[@]}"
     configure_and_build
@@ -77,7 +83,7 @@ case "${1:-}" in
     xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$jobs" --timeout 600
     ;;
   *)
-    echo "usage: bash tools/dev.sh run|test|deps|tools" >&2
+    echo "usage: bash tools/dev.sh run|widgets|test|deps|tools" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,95 @@
+#include "WidgetText.h"
+
+#include <Fonts.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qreal smallestScale = 0.01;
+
+}  // namespace
+
+WidgetText::WidgetText(QString text, const QString& face, qreal size, qreal opacity, Sizing sizing, QWidget* parent)
+    : QWidget(parent),
+      m_text(std::move(text)),
+      m_font(face.isEmpty() ? QApplication::font() : vl::Fonts::font(face, size)),
+      m_opacity(opacity),
+      m_sizing(sizing) {
+    switch (sizing) {
+    case Sizing::fixed: setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); break;
+    case Sizing::wrapping: {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        break;
+    }
+    case Sizing::shrinking: setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); break;
+    }
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+// An empty text still takes a line's height, as the texts around it expect.
+QSize WidgetText::idealSize() const {
+    const QFontMetricsF metrics(m_font);
+    const QSizeF size = metrics.size(0, m_text);
+    return {int(std::ceil(size.width())), int(std::ceil(std::max(size.height(), metrics.height())))};
+}
+
+QSize WidgetText::sizeHint() const { return idealSize(); }
+
+QSize WidgetText::minimumSizeHint() const {
+    const QSize ideal = idealSize();
+    switch (m_sizing) {
+    case Sizing::fixed: return ideal;
+    case Sizing::wrapping:
+    case Sizing::shrinking: break;
+    }
+    return {0, ideal.height()};
+}
+
+bool WidgetText::hasHeightForWidth() const { return m_sizing == Sizing::wrapping; }
+
+int WidgetText::heightForWidth(int width) const {
+    if (m_sizing != Sizing::wrapping)
+        return QWidget::heightForWidth(width);
+    const QFontMetricsF metrics(m_font);
+    const QRectF lines = metrics.boundingRect(QRectF(0, 0, std::max(width, 1), std::numeric_limits<int>::max() / 2),
+                                              Qt::TextWordWrap, m_text);
+    return int(std::ceil(std::max(lines.height(), metrics.height())));
+}
+
+qreal WidgetText::scale() const {
+    if (m_sizing != Sizing::shrinking)
+        return 1.0;
+    const qreal ideal = QFontMetricsF(m_font).horizontalAdvance(m_text);
+    if (ideal <= width() || ideal <= 0.0)
+        return 1.0;
+    return std::max(smallestScale, width() / ideal);
+}
+
+void WidgetText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(m_font);
+    painter.setPen(QColor::fromRgbF(0, 0, 0, float(m_opacity)));
+    switch (m_sizing) {
+    case Sizing::fixed: painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text); break;
+    case Sizing::wrapping: painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text); break;
+    case Sizing::shrinking: {
+        const qreal factor = scale();
+        painter.translate(0, height() / 2.0);
+        painter.scale(factor, factor);
+        const qreal lineHeight = QFontMetricsF(m_font).height();
+        painter.drawText(QRectF(0, -lineHeight / 2.0, width() / factor, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
+        break;
+    }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "PlacedWidget.h"
+#include "WidgetPlacements.h"
+
+#include <StaticConfiguration.h>
+
+#include <QList>
+#include <QObject>
+
+#include <vector>
+
+// The widgets on the desktop: restores the saved ones, places and removes
+// widgets, keeps their places, and passes the program's reload requests to
+// the widgets of that kind.
+class WidgetHost : public QObject {
+    Q_OBJECT
+public:
+    WidgetHost(QList<StaticConfiguration> bundle, WidgetPlacements& store, const PlacedWidget::Services& services,
+               QObject* parent = nullptr);
+    ~WidgetHost() override;
+
+    const QList<StaticConfiguration>& bundle() const { return m_bundle; }
+    const std::vector<PlacedWidget*>& widgets() const { return m_widgets; }
+    const PlacedWidget::Services& services() const { return m_services; }
+
+    // Shows every saved widget the bundle has; others are kept in the record.
+    void restore();
+    void add(const QString& kind, WidgetFamily family);
+    void remove(PlacedWidget* widget);
+    // A reload request from the program: every placed widget of `kind` asks anew.
+    void reload(const QString& kind);
+
+signals:
+    void widgetsChanged();
+    void galleryRequested();
+
+private:
+    PlacedWidget* place(const StaticConfiguration& widget, WidgetFamily family, QPoint position);
+    QPoint freePosition(WidgetFamily family) const;
+    void save();
+
+    QList<StaticConfiguration> m_bundle;
+    WidgetPlacements& m_store;
+    PlacedWidget::Services m_services;
+    std::vector<PlacedWidget*> m_widgets;
+    QList<WidgetPlacement> m_unknown;
+};
