@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "Module.h"
+#include "Scheduler.h"
 #include "SharedGraphicsContext.h"
 #include "WebPage.h"
 
@@ -10,6 +11,8 @@
 namespace vl {
 
 namespace {
+
+constexpr double warmUpStepGap = 0.05;
 
 Module& module() {
     static Module engine(WebEngine::moduleName, Console::standard());
@@ -39,8 +42,20 @@ void WebEngine::prepare() {
 }
 
 void WebEngine::warmUp() {
-    if (const auto warm = engineFunction<void (*)()>("velmoranth_warm_up_web_engine"))
-        warm();
+    // Each step holds the main thread for a good part of a second on a busy
+    // machine: one step per pass of the event loop, with a gap between, lets
+    // the clicks and paints that come meanwhile through.
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    SharedGraphicsContext::ensure();
+    Scheduler::main().after(warmUpStepGap, nullptr, [] {
+        const auto warm = engineFunction<void (*)()>("velmoranth_warm_up_web_engine");
+        if (!warm)
+            return;
+        Scheduler::main().after(warmUpStepGap, nullptr, warm);
+    });
 }
 
 WebPage* WebEngine::makePage(QWidget* parent) {

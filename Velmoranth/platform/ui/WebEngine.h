@@ -25,7 +25,9 @@ public:
     static void prepare();
 
     // Loads the engine and starts its renderer process with an empty page
-    // that no window shows, so it changes nothing on screen.
+    // that no window shows, so it changes nothing on screen. The work is
+    // spread over a few passes of the main queue; calls after the first
+    // change nothing.
     static void warmUp();
 
     // A new page in a widget under `parent`; none, said once on the console,
