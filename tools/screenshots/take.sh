@@ -19,6 +19,8 @@ for tool in xvfb-run import xwininfo; do
 done
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 mkdir -p "$out"
+# The kana chart starts the web engine, which refuses root without this.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
 if [ -z "${VELMORANTH_SCREENSHOT_INNER:-}" ]; then
   exec env VELMORANTH_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" "$build" ${tabs[*]}
