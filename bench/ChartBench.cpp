@@ -45,6 +45,17 @@ struct ChartTab {
     bool painted = false;
 };
 
+// The chart tab on screen over the content database, painted once.
+struct ShownChart {
+    explicit ShownChart(const QString& database) : brain(database), store(brain), tab(store) {
+        tab.showAndWaitForPaint();
+    }
+    KanaListView* chart() const { return tab.screen->kanaListView(); }
+    KanaBrain brain;
+    DataStore store;
+    ChartTab tab;
+};
+
 // A tab switch to the chart: from showing the tab (its chart built, laid out
 // and painted in the event loop) to the turn after the chart's first paint.
 void BM_ChartFirstPaint(benchmark::State& state) {
@@ -95,11 +106,9 @@ void BM_HintPanelShow(benchmark::State& state) {
     const QString database = contentDatabase(state);
     if (database.isEmpty())
         return;
-    KanaBrain brain(database);
-    DataStore store(brain);
-    ChartTab tab(store);
-    tab.showAndWaitForPaint();
-    KanaListView* chart = tab.screen->kanaListView();
+    ShownChart shown(database);
+    KanaListView* chart = shown.chart();
+    ChartTab& tab = shown.tab;
     int ordinal = 0;
     for (auto _ : state) {
         const int section = ordinal % 3;
@@ -122,11 +131,8 @@ void BM_HintPanelSitting(benchmark::State& state) {
     const QString database = contentDatabase(state);
     if (database.isEmpty())
         return;
-    KanaBrain brain(database);
-    DataStore store(brain);
-    ChartTab tab(store);
-    tab.showAndWaitForPaint();
-    KanaListView* chart = tab.screen->kanaListView();
+    ShownChart shown(database);
+    KanaListView* chart = shown.chart();
     const auto tapAndDismiss = [&](int ordinal) {
         chart->kanaCollectionView()->selectItem({0, tileOf(*chart, 0, ordinal % 46)});
         chart->hintPresentation().animatorShow()->setFractionComplete(1.0);
