@@ -1,5 +1,6 @@
 #include "AttributedLabel.h"
 #include "ChartTestKana.h"
+#include "CountingPlayer.h"
 #include "ImageButton.h"
 #include "KanaHintView.h"
 #include "KanaHintWord.h"
@@ -23,22 +24,6 @@ class RecordingDelegate : public KanaListDelegate {
 public:
     void openStrokePractice(const KanaData& kana) override { opened << kana.romaji; }
     QStringList opened;
-};
-
-class SilentPlayer : public Player {
-public:
-    explicit SilentPlayer(int& plays) : m_plays(plays) {}
-    bool play() override {
-        ++m_plays;
-        return true;
-    }
-    void stop() override {}
-    int numberOfLoops() const override { return 0; }
-    void setNumberOfLoops(int) override {}
-    double duration() const override { return 1; }
-
-private:
-    int& m_plays;
 };
 
 std::vector<vl::TextAttachment> attachments(const vl::AttributedLabel* label) {
@@ -172,25 +157,22 @@ TEST_F(KanaHintViewTest, TheWritingButtonAsksTheDelegateForTheKanaShown) {
 }
 
 TEST_F(KanaHintViewTest, TheSpeakerPlaysTheKanasSoundEachTimeAndStaysSilentWithoutOne) {
-    QSet<QString> loaded;
-    int plays = 0;
+    QStringList plays;
     Sound::setSoundOn(true);
     Sound::setPlayerKind([&](const QUrl& url) -> std::unique_ptr<Player> {
-        loaded << url.fileName();
-        return std::make_unique<SilentPlayer>(plays);
+        return std::make_unique<CountingPlayer>(plays, url.fileName());
     });
     panel.speak();  // no kana yet
     show(basicA());
     panel.speak();
     QTest::mouseClick(panel.speakerButton(), Qt::LeftButton);
-    EXPECT_EQ(plays, 2);
-    EXPECT_EQ(loaded, QSet<QString>{"a.ogg"});
+    EXPECT_EQ(plays, QStringList({"a.ogg", "a.ogg"}));
 
     KanaData silent = basicA();
     silent.romaji = "qq";
     show(silent);
     panel.speak();
-    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(plays.size(), 2);
     EXPECT_FALSE(panel.speakerButton()->toolTip().isEmpty());
     EXPECT_EQ(panel.speakerButton()->accessibleName(), panel.speakerButton()->toolTip());
 }

@@ -1,5 +1,6 @@
 #include "ChartTestKana.h"
 #include "CollectionView.h"
+#include "CountingPlayer.h"
 #include "KanaBrain.h"
 #include "KanaHintView.h"
 #include "KanaListCell.h"
@@ -18,23 +19,6 @@
 namespace {
 
 using State = KanaHintPresentation::State;
-
-class CountingPlayer : public Player {
-public:
-    explicit CountingPlayer(QStringList& plays, QString name) : m_plays(plays), m_name(std::move(name)) {}
-    bool play() override {
-        m_plays << m_name;
-        return true;
-    }
-    void stop() override {}
-    int numberOfLoops() const override { return 0; }
-    void setNumberOfLoops(int) override {}
-    double duration() const override { return 1; }
-
-private:
-    QStringList& m_plays;
-    QString m_name;
-};
 
 // The chart of the shipped content in a window, sounds counted instead of played.
 class KanaListViewTest : public ::testing::Test {
