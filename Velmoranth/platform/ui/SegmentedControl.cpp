@@ -47,6 +47,32 @@ void SegmentedControl::setSelectedSegmentIndex(int index) {
     }
 }
 
+void SegmentedControl::insertSegment(const QString& title, int index) {
+    const int at = qBound(0, index, numberOfSegments());
+    m_items.insert(at, title);
+    if (m_selected != noSegment && m_selected >= at)
+        ++m_selected;
+    segmentsChanged();
+}
+
+void SegmentedControl::removeSegment(int index) {
+    if (index < 0 || index >= numberOfSegments())
+        return;
+    m_items.removeAt(index);
+    if (m_selected == index)
+        m_selected = noSegment;
+    else if (m_selected > index)
+        --m_selected;
+    segmentsChanged();
+}
+
+void SegmentedControl::segmentsChanged() {
+    updateGeometry();
+    update();
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
 QSize SegmentedControl::sizeHint() const {
     const QFontMetrics metrics(titleFont(true));
     int widest = 0;

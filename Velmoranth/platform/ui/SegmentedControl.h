@@ -17,6 +17,11 @@ public:
 
     int numberOfSegments() const { return int(m_items.size()); }
     QString titleForSegment(int index) const { return m_items.value(index); }
+    // Adds a segment before `index` (clamped to the ends); the selection stays
+    // on the segment it was on.
+    void insertSegment(const QString& title, int index);
+    // Removing the selected segment leaves none selected.
+    void removeSegment(int index);
     int selectedSegmentIndex() const { return m_selected; }
     void setSelectedSegmentIndex(int index);
     // Selects `index` as the learner would, announcing a change.
@@ -36,6 +41,7 @@ protected:
 
 private:
     int segmentAt(const QPointF& point) const;
+    void segmentsChanged();
 
     QStringList m_items;
     int m_selected = noSegment;
