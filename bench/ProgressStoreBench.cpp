@@ -4,6 +4,7 @@
 #include "SilentConsole.h"
 #include "UserDefaultsKeys.h"
 #include "VLDataManager.h"
+#include "WordBookViewModel.h"
 
 #include <Clock.h>
 #include <Console.h>
@@ -141,5 +142,24 @@ void BM_FetchKanaStatuses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FetchKanaStatuses)->Unit(benchmark::kMicrosecond);
+
+// The word book over the 1 000 word records of the history, looked up in the
+// real content (ids beyond its words find no row, as a word since removed
+// from the content would).
+void BM_LoadWordBook(benchmark::State& state) {
+    const QString content = contentDatabase(state);
+    if (content.isEmpty())
+        return;
+    SilentConsole console;
+    KanaBrain brain(content, vl::RandomSource::system(), console);
+    KanaBrain::setSharedForTesting(&brain);
+    seeded();
+    WordBookViewModel book;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(book.loadWords());
+    state.counters["words"] = double(book.words.size());
+    KanaBrain::setSharedForTesting(nullptr);
+}
+BENCHMARK(BM_LoadWordBook)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 #include <optional>
 
-// The review state of one kana in one question category.
+// The review state of one kana in one question category; in the word
+// category, of one word of the kana.
 struct KanaStatus {
     // The store's row for this record; 0 until it has been saved.
     qint64 objectID = 0;

@@ -118,8 +118,13 @@ std::optional<qint64> ProgressRecords::rightTrainCount(const QString& row, const
 }
 
 std::optional<QList<KanaStatus>> ProgressRecords::kanaStatuses(const QString& row, const QString& section,
-                                                               qint32 category) {
-    return statuses(byKana, [&](StoreStatement& statement) { bindKana(statement, row, section, category); });
+                                                               qint32 category, std::optional<qint32> wordID) {
+    if (!wordID)
+        return statuses(byKana, [&](StoreStatement& statement) { bindKana(statement, row, section, category); });
+    return statuses(byKana + QStringLiteral(" AND wordID = ?4"), [&](StoreStatement& statement) {
+        bindKana(statement, row, section, category);
+        statement.bind(4, qint64(*wordID));
+    });
 }
 
 std::optional<QList<KanaStatus>> ProgressRecords::learnedWordStatuses() {

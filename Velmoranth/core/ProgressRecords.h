@@ -23,7 +23,9 @@ public:
 
     std::optional<TrainRecords> trainRecords(const QString& row, const QString& section, qint32 category);
     std::optional<qint64> rightTrainCount(const QString& row, const QString& section, qint32 category);
-    std::optional<QList<KanaStatus>> kanaStatuses(const QString& row, const QString& section, qint32 category);
+    // With `wordID`, only the records of that word.
+    std::optional<QList<KanaStatus>> kanaStatuses(const QString& row, const QString& section, qint32 category,
+                                                  std::optional<qint32> wordID = std::nullopt);
     std::optional<QList<KanaStatus>> learnedWordStatuses();
     std::optional<QList<KanaStatus>> weakWordStatuses();
     std::optional<QList<KanaStatus>> dueKanaStatuses(const QDateTime& now);

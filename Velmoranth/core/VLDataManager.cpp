@@ -161,8 +161,11 @@ bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem&
     if (!records.insert(train))
         failToSave(connection.errorMessage());
 
+    // Each word has a review record of its own: the words of one kana (one
+    // per script) would otherwise take turns in one record, and the word book
+    // and the reviews would lose all but the last one answered.
     const std::optional<QList<KanaStatus>> found =
-        records.kanaStatuses(item.kanaRow, item.kanaSection, item.questionCategory);
+        records.kanaStatuses(item.kanaRow, item.kanaSection, item.questionCategory, item.wordID);
     if (!found)
         return false;
     KanaStatus state = found->isEmpty() ? KanaStatus{} : found->first();

@@ -63,13 +63,27 @@ TEST_F(ProgressQueriesTest, KanaLookupsKeepCategoriesApart) {
     EXPECT_TRUE(console.contains("fetch 0 train record"));
 }
 
-TEST_F(ProgressQueriesTest, WordsOfOneKanaShareOneStatusHoldingTheLastWord) {
+// Words 12 and 40 of か (one per script, say): each keeps its own status and
+// schedule, so neither leaves the word book or the reviews; the kana's answer
+// count still takes in both.
+TEST_F(ProgressQueriesTest, WordsOfOneKanaKeepAStatusEach) {
+    const auto wordsOfKa = [] {
+        QList<QPair<qint32, qint16>> found;
+        for (const KanaStatus& status : VLDataManager::fetchLearnedWordStatuses().value_or(QList<KanaStatus>{})) {
+            if (status.kanaRow == QStringLiteral("ka"))
+                found.append({status.wordID.value_or(0), status.cycle});
+        }
+        return found;
+    };
     ASSERT_TRUE(answer(wordItem(40, "ka", "k")));
-    const std::optional<QList<KanaStatus>> words = VLDataManager::fetchLearnedWordStatuses();
-    EXPECT_EQ(words->size(), 2);
+    EXPECT_EQ(wordsOfKa(), (QList<QPair<qint32, qint16>>{{40, 1}, {12, 1}}));
     EXPECT_EQ(VLDataManager::fetchKanaStatuses(kanaAt("ka", "k"), QuestionCategory::word)->wordID, 40);
-    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).count, 2);
-    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).newest->wordID, 40);
+
+    clock.setNow(start.addSecs(400));
+    ASSERT_TRUE(answer(wordItem(12, "ka", "k")));
+    EXPECT_EQ(wordsOfKa(), (QList<QPair<qint32, qint16>>{{40, 1}, {12, 2}}));
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).count, 3);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ka", "k"), QuestionCategory::word).newest->wordID, 12);
 }
 
 TEST_F(ProgressQueriesTest, RecordsSurviveReopening) {

@@ -34,6 +34,20 @@ TEST_F(WordBookViewModelTest, WordsComeOnceByDescendingId) {
     EXPECT_EQ(idsOf(WordBookViewModel().words), (QList<int>{20, 12, 3}));
 }
 
+// Words 1 (hiragana) and 5 (katakana) both belong to あ: answering the
+// katakana word must not push the hiragana one out of the book.
+TEST_F(WordBookViewModelTest, WordsOfOneKanaInBothScriptsStayInTheBook) {
+    ASSERT_TRUE(store().recordTraining(wordQuestion(1), AnswerStatus::right, 1.0));
+    clock.advance(1);
+    ASSERT_TRUE(store().recordTraining(wordQuestion(5), AnswerStatus::wrong, 1.0));
+    clock.advance(1);
+    ASSERT_TRUE(store().recordTraining(wordQuestion(1), AnswerStatus::right, 1.0));
+    EXPECT_EQ(idsOf(WordBookViewModel().words), (QList<int>{5, 1}));
+
+    ASSERT_TRUE(store().resetAllProgress());
+    EXPECT_TRUE(WordBookViewModel().words.isEmpty());
+}
+
 TEST_F(WordBookViewModelTest, UnreadableStoreKeepsTheWordsHeld) {
     learn({5, 7});
     WordBookViewModel book;
