@@ -6,6 +6,7 @@
 #include "MainTab.h"
 #include "NavigationItem.h"
 #include "NavigationBar.h"
+#include "QuickLookupController.h"
 #include "Strings.h"
 #include "TabPlaceholderScreen.h"
 #include "VLNavigationController.h"
@@ -17,6 +18,11 @@ namespace {
 vl::Screen* makeTabRootScreen(int index, const QString& title) {
     switch (index) {
     case 1: return new KanaListController;
+    case 2: {
+        auto* lookup = new QuickLookupController;
+        lookup->setTitle(title);
+        return lookup;
+    }
     case 3: {
         auto* lessons = new LessonViewController;
         lessons->setTitle(title);
