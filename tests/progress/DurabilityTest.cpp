@@ -63,7 +63,7 @@ TEST_F(DurabilityTest, KilledWriterLosesNothingAcknowledged) {
         EXPECT_LE(stored.size(), acknowledged.size() + kills);
         const qint64 statuses = check.intOf("SELECT count(*) FROM KanaStatus").value_or(-1);
         EXPECT_LE(statuses, 50 * 2);
-        EXPECT_EQ(check.intOf("SELECT count(DISTINCT kanaRow || '/' || questionCategory) FROM KanaStatus"), statuses);
+        EXPECT_EQ(check.intOf("SELECT count(DISTINCT kanaRow || '/' || questionCategory || '/' || ifnull(wordID, '')) FROM KanaStatus"), statuses);
         next = check.intOf("SELECT max(responseTime) FROM KanaTrain").value_or(0) + 1;
     }
     VLDataManager reopened(storePath());

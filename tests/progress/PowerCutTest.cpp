@@ -27,8 +27,9 @@ QSet<qint64> recordUntilThePowerGoes(PowerCutVfs& disk, const QString& storePath
     disk.cutPowerAfter(writes);
     QSet<qint64> acknowledged;
     for (qint64 n = first; !disk.isCut(); ++n) {
+        // Word answers go to one of the three words of their kana, each with a review record of its own.
         const TrainingItem item{QStringLiteral("r%1").arg(n % 50), QStringLiteral("s"), qint32(n % 2),
-                                n % 2 ? std::optional<qint32>(qint32(n)) : std::nullopt, 0, 1, 0};
+                                n % 2 ? std::optional<qint32>(qint32(n % 6)) : std::nullopt, 0, 1, 0};
         const bool recorded = store.record(item, n % 3 ? AnswerStatus::right : AnswerStatus::wrong, double(n), 2.0);
         // What the program was told after the cut it never saw: the machine was off.
         if (recorded && !disk.isCut())
@@ -66,7 +67,7 @@ TEST(PowerCutTest, EveryAcknowledgedAnswerSurvivesAPowerCut) {
         // A cut while the first store was made may leave no tables at all, and then nothing was acknowledged.
         if (check.intOf("SELECT count(*) FROM sqlite_master WHERE name = 'KanaStatus'") == 1) {
             const std::optional<qint64> statuses = check.intOf("SELECT count(*) FROM KanaStatus");
-            EXPECT_EQ(check.intOf("SELECT count(DISTINCT kanaRow || '/' || questionCategory) FROM KanaStatus"),
+            EXPECT_EQ(check.intOf("SELECT count(DISTINCT kanaRow || '/' || questionCategory || '/' || ifnull(wordID, '')) FROM KanaStatus"),
                       statuses);
         }
         next = std::max(next, check.intOf("SELECT max(responseTime) FROM KanaTrain").value_or(0) + 1);

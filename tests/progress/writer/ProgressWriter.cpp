@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
     SilentConsole console;
     VLDataManager store(QString::fromLocal8Bit(argv[1]), vl::Clock::system(), console);
     for (long long n = std::atoll(argv[2]);; ++n) {
+        // Word answers go to one of the three words of their kana, each with a review record of its own.
         const TrainingItem item{QStringLiteral("r%1").arg(n % 50), QStringLiteral("s"), qint32(n % 2),
-                                n % 2 ? std::optional<qint32>(qint32(n)) : std::nullopt, 0, 1, 0};
+                                n % 2 ? std::optional<qint32>(qint32(n % 6)) : std::nullopt, 0, 1, 0};
         if (!store.record(item, n % 3 ? AnswerStatus::right : AnswerStatus::wrong, double(n), 2.0))
             return 1;
         std::printf("%lld\n", n);
