@@ -36,11 +36,23 @@ QColor whiteAt(qreal alpha) {
     return color;
 }
 
+// Made once for every card: a book holds hundreds, all made at its first paint.
+const vl::Image& cardBackground() {
+    static const vl::Image image = vl::Image::named(QStringLiteral("greenBg-cornered"));
+    return image;
+}
+
+// A white speaker reads on the green card as the texts beside it do.
+const vl::Image& whiteSpeaker() {
+    static const vl::Image image = vl::Image::named(QStringLiteral("green-speaker")).tinted(Qt::white);
+    return image;
+}
+
 }  // namespace
 
 WordBookCell::WordBookCell(QWidget* parent) : VLInteractiveCell(parent) {
     m_containerView = new vl::ImageView(this);
-    m_containerView->setImage(vl::Image::named(QStringLiteral("greenBg-cornered")));
+    m_containerView->setImage(cardBackground());
     m_containerView->setContentMode(vl::ImageView::ContentMode::scaleAspectFill);
     m_containerView->layer().cornerRadius = cornerRadius;
     // The card takes presses for the cell and clicks for its speaker.
@@ -53,9 +65,7 @@ WordBookCell::WordBookCell(QWidget* parent) : VLInteractiveCell(parent) {
     m_contentLabel = makeLabel(m_containerView, vl::systemFont(15), whiteAt(0.58));
     m_contentLabel->setWordWrap(true);
 
-    m_speakButton = new vl::ImageButton(vl::Image::named(QStringLiteral("green-speaker")), m_containerView);
-    // A white speaker reads on the green card as the texts beside it do.
-    m_speakButton->setTintColor(Qt::white);
+    m_speakButton = new vl::ImageButton(whiteSpeaker(), m_containerView);
     m_speakButton->setFixedSize(speakerSide, speakerSide);
     m_speakButton->layer().cornerRadius = speakerSide / 2.0;
     // What lies behind the speaker, for a picture taken of the button alone:
