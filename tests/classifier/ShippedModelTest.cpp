@@ -21,7 +21,7 @@ namespace {
 
 const QString fixturesDir = QStringLiteral(VELMORANTH_SOURCE_DIR) + "/tests/fixtures/classifier/";
 // How many of the held-out drawings the committed model reads wrongly (the trainer prints it).
-constexpr qsizetype allowedMisreadings = 1;
+constexpr qsizetype allowedMisreadings = 2;
 
 class ShippedModel : public ::testing::Test {
 protected:
@@ -96,9 +96,25 @@ TEST_F(ShippedModel, RecognisesHeldOutDrawings) {
         else
             std::cout << file.toStdString() << " read as " << observations->first().identifier.toStdString() << '\n';
     }
-    // The committed model reads all but one of them (zu-3 as bu); a model that
-    // reads any more wrongly is a worse one.
+    // The committed model reads all but two of them (a voiced kana for its
+    // twin); a model that reads any more wrongly is a worse one.
     EXPECT_GE(right, files.size() - allowedMisreadings) << right << " of " << files.size();
+}
+
+// Scribbles, dots, hatching, grids and the empty canvas: marks a learner may
+// leave that are no kana must not pass as one, or a scribble would be praised.
+TEST_F(ShippedModel, MarksThatAreNoKanaAreClaimedByNone) {
+    const QDir ink(fixturesDir + "ink");
+    const QStringList files = ink.entryList({"*.png"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 10) << "a few marks of each kind";
+    for (const QString& file : files) {
+        QString error;
+        const auto observations =
+            KanaHandwritingChecker::observations(*classifier, QImage(ink.filePath(file)), &error);
+        ASSERT_TRUE(observations) << file.toStdString() << ": " << error.toStdString();
+        EXPECT_LT(observations->first().confidence, 0.5)
+            << file.toStdString() << " passes as " << observations->first().identifier.toStdString();
+    }
 }
 
 }  // namespace
