@@ -9,3 +9,12 @@ QString CalenderData::localizedKanji() const {
 std::optional<QString> CalenderData::localizedSignificance() const {
     return ContentLanguage::pick(significanceEN, significanceTC, significance);
 }
+
+QList<CalenderData> CalenderData::ofType(const QList<CalenderData>& rows, Type type) {
+    QList<CalenderData> matching;
+    for (const CalenderData& row : rows) {
+        if (row.type == type)
+            matching.append(row);
+    }
+    return matching;
+}

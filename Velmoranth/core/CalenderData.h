@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -25,4 +26,8 @@ struct CalenderData {
     // There is no Traditional Chinese form: "tc" shows `kanji`.
     QString localizedKanji() const;
     std::optional<QString> localizedSignificance() const;
+
+    // The rows of one type, in the order given: days of the month and months
+    // come in calendar order, so day d is element d - 1.
+    static QList<CalenderData> ofType(const QList<CalenderData>& rows, Type type);
 };

@@ -12,6 +12,12 @@ const QString trainColumns = QStringLiteral(
     "responseDifferenceFromLastTrain, responseTime, sourceKind, status, targetKind, testType, wordID");
 const QString newestFirst = QStringLiteral(" ORDER BY createdAt DESC, id DESC");
 const QString byKana = QStringLiteral("kanaRow = ?1 AND kanaSection = ?2 AND questionCategory = ?3");
+const QString due =
+    QStringLiteral("((skillLevel < ?1 AND nextLearningDate <= ?2) OR (nextLearningDate <= ?2)) AND (cycle <= ?3)");
+
+void bindDue(StoreStatement& statement, const QDateTime& now) {
+    statement.bind(1, qint64(2)).bind(2, now.toMSecsSinceEpoch()).bind(3, qint64(8));
+}
 
 std::optional<qint64> toStore(const std::optional<QDateTime>& date) {
     if (!date)
@@ -137,11 +143,13 @@ std::optional<QList<KanaStatus>> ProgressRecords::weakWordStatuses() {
 }
 
 std::optional<QList<KanaStatus>> ProgressRecords::dueKanaStatuses(const QDateTime& now) {
-    return statuses(
-        QStringLiteral("((skillLevel < ?1 AND nextLearningDate <= ?2) OR (nextLearningDate <= ?2)) AND (cycle <= ?3)"),
-        [&](StoreStatement& statement) {
-            statement.bind(1, qint64(2)).bind(2, now.toMSecsSinceEpoch()).bind(3, qint64(8));
-        });
+    return statuses(due, [&](StoreStatement& statement) { bindDue(statement, now); });
+}
+
+std::optional<qint64> ProgressRecords::dueKanaStatusCount(const QDateTime& now) {
+    StoreStatement count = m_connection.prepare(QStringLiteral("SELECT count(*) FROM KanaStatus WHERE %1").arg(due));
+    bindDue(count, now);
+    return countOf(std::move(count));
 }
 
 std::optional<QList<KanaStatus>> ProgressRecords::statuses(const QString& predicate,

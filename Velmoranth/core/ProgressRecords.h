@@ -29,6 +29,8 @@ public:
     std::optional<QList<KanaStatus>> learnedWordStatuses();
     std::optional<QList<KanaStatus>> weakWordStatuses();
     std::optional<QList<KanaStatus>> dueKanaStatuses(const QDateTime& now);
+    // How many dueKanaStatuses would give, without reading them.
+    std::optional<qint64> dueKanaStatusCount(const QDateTime& now);
 
     // Writes the record and sets its objectID; false on a failure.
     bool insert(KanaTrain& train);

@@ -207,6 +207,11 @@ std::optional<QList<KanaStatus>> VLDataManager::fetchDueKanaStatuses() {
     return fetch([&](ProgressRecords& records) { return records.dueKanaStatuses(now); });
 }
 
+std::optional<qint64> VLDataManager::countDueKanaStatuses() {
+    const QDateTime now = shared().m_clock.now();
+    return fetch([&](ProgressRecords& records) { return records.dueKanaStatusCount(now); });
+}
+
 TrainRecords VLDataManager::fetchTrainRecords(const KanaData& kana, QuestionCategory category) {
     const std::optional<TrainRecords> found = fetch(
         [&](ProgressRecords& records) { return records.trainRecords(kana.row, kana.section, qint32(category)); });

@@ -61,6 +61,8 @@ public:
     static std::optional<QList<KanaStatus>> fetchLearnedWordStatuses();
     static std::optional<QList<KanaStatus>> fetchWeakWordStatuses();
     static std::optional<QList<KanaStatus>> fetchDueKanaStatuses();
+    // The number of records fetchDueKanaStatuses gives, counted by the store.
+    static std::optional<qint64> countDueKanaStatuses();
     static TrainRecords fetchTrainRecords(const KanaData& kana, QuestionCategory category);
     static qint64 fetchRightTrainRecords(const KanaData& kana, QuestionCategory category);
     static std::optional<KanaStatus> fetchKanaStatuses(const KanaData& kana, QuestionCategory category);

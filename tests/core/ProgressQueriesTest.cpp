@@ -36,10 +36,13 @@ TEST_F(ProgressQueriesTest, WordListsComeNewestFirst) {
 TEST_F(ProgressQueriesTest, DueQueueHoldsWhatHasReachedItsDate) {
     clock.setNow(start.addSecs(299));
     EXPECT_TRUE(VLDataManager::fetchDueKanaStatuses()->isEmpty());
+    EXPECT_EQ(VLDataManager::countDueKanaStatuses(), 0);
     clock.setNow(start.addSecs(310));
     EXPECT_EQ(rowsOf(VLDataManager::fetchDueKanaStatuses()), (QList<QString>{"ka1", "a0"}));
+    EXPECT_EQ(VLDataManager::countDueKanaStatuses(), 2);
     clock.setNow(start.addSecs(1000));
     EXPECT_EQ(rowsOf(VLDataManager::fetchDueKanaStatuses()), (QList<QString>{"ka0", "sa1", "ka1", "a0"}));
+    EXPECT_EQ(VLDataManager::countDueKanaStatuses(), 4);
 }
 
 TEST_F(ProgressQueriesTest, KanaLookupsKeepCategoriesApart) {
@@ -100,6 +103,7 @@ TEST_F(ProgressQueriesTest, FailedQueryInsideRecordingRollsTheAnswerBack) {
     EXPECT_TRUE(console.contains("fetch request error"));
     EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ta", "t"), QuestionCategory::kana).count, 0);
     EXPECT_FALSE(VLDataManager::fetchDueKanaStatuses());
+    EXPECT_FALSE(VLDataManager::countDueKanaStatuses());
 }
 
 using ProgressWriteFailureDeathTest = ProgressQueriesTest;

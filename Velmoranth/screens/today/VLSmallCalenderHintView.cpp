@@ -13,24 +13,15 @@
 
 namespace {
 
-// The n-th row (from 1) of `type`, in table order.
-const CalenderData* nthRow(const QList<CalenderData>& rows, int type, int n) {
-    int seen = 0;
-    for (const CalenderData& row : rows) {
-        if (row.type == type && ++seen == n)
-            return &row;
-    }
-    return nullptr;
-}
-
-QString monthName(int month, const CalenderData* row) {
-    if (!row)
+QString monthName(int month, const QList<CalenderData>& months) {
+    if (month > months.size())
         return japaneseSpellOut(month) + QStringLiteral("月");
-    return row->traditional_name.value_or(row->kanji);
+    const CalenderData& row = months[month - 1];
+    return row.traditional_name.value_or(row.kanji);
 }
 
-QString dayName(int day, const CalenderData* row) {
-    return row ? row->kanji : japaneseSpellOut(day) + QStringLiteral("日");
+QString dayName(int day, const QList<CalenderData>& days) {
+    return day <= days.size() ? days[day - 1].kanji : japaneseSpellOut(day) + QStringLiteral("日");
 }
 
 // A timer that fires a little early still finds the old date: it is simply
@@ -67,8 +58,8 @@ VLSmallCalenderHintView::VLSmallCalenderHintView(QWidget* parent, vl::Clock& clo
 }
 
 QString VLSmallCalenderHintView::firstLine(const QDate& date, const QList<CalenderData>& rows) {
-    return monthName(date.month(), nthRow(rows, CalenderData::month, date.month())) + QLatin1Char(' ') +
-           dayName(date.day(), nthRow(rows, CalenderData::dayOfMonth, date.day()));
+    return monthName(date.month(), CalenderData::ofType(rows, CalenderData::month)) + QLatin1Char(' ') +
+           dayName(date.day(), CalenderData::ofType(rows, CalenderData::dayOfMonth));
 }
 
 void VLSmallCalenderHintView::showToday() {
