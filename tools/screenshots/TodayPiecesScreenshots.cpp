@@ -8,7 +8,7 @@
 #include "FeedbackCell.h"
 #include "ScreenshotSupport.h"
 #include "TodayBigCardCell.h"
-#include "TrainningSmallCardCell.h"
+#include "TrainningCollectionViewCell.h"
 #include "VLSmallCalenderHintView.h"
 #include "VLTodayHeaderView.h"
 #include "VLTodaySmallHeaderView.h"
@@ -64,17 +64,8 @@ QWidget* smallHeader(const char* titleKey, bool details) {
 }
 
 QWidget* trainingCards() {
-    auto* strip = new QWidget;
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(sideInset, 0, 28, 9);
-    row->setSpacing(20);
-    for (MemoMode mode : {MemoMode::spell, MemoMode::number, MemoMode::calender, MemoMode::practice}) {
-        auto* cell = new TrainningSmallCardCell;
-        cell->configure(mode);
-        cell->setFixedSize(TrainningSmallCardCell::cardSize);
-        row->addWidget(cell);
-    }
-    row->addStretch();
+    auto* strip = new TrainningCollectionViewCell;
+    strip->setFixedHeight(TrainningCollectionViewCell::preferredHeight);
     return strip;
 }
 
