@@ -108,4 +108,24 @@ TEST(HorizontalStripLayoutTest, CardsStandInOneRowInsideTheInset) {
     EXPECT_EQ(layout.place(content({400, 160}, {1})).items[0][0].height(), 160);
 }
 
+TEST(HorizontalStripLayoutTest, WithRowSpacingATallStripFillsEachColumnFromTheTop) {
+    // Seven 93 x 123 cards, 20 between columns and 10 between rows.
+    vl::HorizontalStripLayout layout;
+    layout.itemSize = {93, 123};
+    layout.itemSpacing = 20;
+    layout.rowSpacing = 10;
+    layout.sectionInset = {15, 0, 15, 0};
+
+    const auto twoRows = layout.place(content({300, 266}, {7}));
+    EXPECT_EQ(twoRows.items[0][0], QRectF(15, 0, 93, 123));
+    EXPECT_EQ(twoRows.items[0][1], QRectF(15, 133, 93, 123));
+    EXPECT_EQ(twoRows.items[0][2], QRectF(128, 0, 93, 123));
+    EXPECT_EQ(twoRows.items[0][6], QRectF(354, 0, 93, 123));
+    EXPECT_EQ(twoRows.contentSize.width(), 15 + 4 * 93 + 3 * 20 + 15);
+
+    const auto oneRow = layout.place(content({300, 123}, {7}));
+    EXPECT_EQ(oneRow.items[0][6], QRectF(15 + 6 * 113, 0, 93, 123));
+    EXPECT_EQ(oneRow.contentSize.width(), 15 + 7 * 93 + 6 * 20 + 15);
+}
+
 }  // namespace

@@ -1,0 +1,150 @@
+#include "NumberTranslateCell.h"
+
+#include "NumberInputValidator.h"
+#include "NumbersCellColors.h"
+
+#include <ColorWithAlpha.h>
+#include <Hud.h>
+#include <ImageView.h>
+#include <LayerView.h>
+#include <ScreenParts.h>
+#include <Strings.h>
+#include <SystemColors.h>
+#include <SystemFont.h>
+#include <VLInteractiveCell.h>
+#include <VLStyle.h>
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCornerRadius = 15;
+
+QLabel* makeReading(QWidget* parent, qreal size, QFont::Weight weight, const QColor& color) {
+    auto* label = new QLabel(parent);
+    label->setFont(vl::systemFont(size, weight));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    // An empty line keeps its height, so the readings do not jump.
+    label->setMinimumHeight(label->fontMetrics().height());
+    setLabelTextColor(label, color);
+    return label;
+}
+
+}  // namespace
+
+NumberTranslateCell::NumberTranslateCell(QWidget* parent, vl::Console& console)
+    : QWidget(parent),
+      m_console(console),
+      m_containerBGView(new vl::LayerView(this)),
+      m_numberTextField(new QLineEdit(m_containerBGView)),
+      m_stackContainerView(new VLInteractiveCell(m_containerBGView)),
+      m_bubbleImageView(new vl::ImageView(m_stackContainerView)),
+      m_numberKanjiLabel(makeReading(m_stackContainerView, 26, QFont::Bold, Qt::black)),
+      m_numberKanaLabel(makeReading(m_stackContainerView, 17, QFont::Medium, withAlpha(Qt::black, 0.8))),
+      m_numberRomajiLabel(makeReading(m_stackContainerView, 15, QFont::Normal, withAlpha(Qt::black, 0.6))) {
+    m_bubbleImageView->setImage(vl::Image::named("number_bubble_bg"));
+    m_bubbleImageView->setContentMode(vl::ImageView::ContentMode::scaleAspectFill);
+    m_bubbleImageView->layer().cornerRadius = kCornerRadius;
+    m_stackContainerView->layer().cornerRadius = kCornerRadius;
+    m_stackContainerView->setToolTip(vl::Strings::text("hint.copy_readings"));
+
+    m_numberTextField->setPlaceholderText(vl::Strings::text("title.enter_number"));
+    m_numberTextField->setAccessibleName(vl::Strings::text("title.enter_number"));
+    m_numberTextField->setValidator(new NumberInputValidator(m_numberTextField));
+    m_numberTextField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_numberTextField->setFont(vl::systemFont(22, QFont::Medium));
+    m_numberTextField->setMinimumHeight(56);
+    connect(m_numberTextField, &QLineEdit::textChanged, this, &NumberTranslateCell::textFieldUpdate);
+    connect(m_stackContainerView, &VLInteractiveCell::clicked, this, &NumberTranslateCell::copyNumberResult);
+
+    auto* readings = new QVBoxLayout;
+    readings->setContentsMargins(16, 10, 16, 10);
+    readings->setSpacing(2);
+    readings->addStretch();
+    readings->addWidget(m_numberKanjiLabel);
+    readings->addWidget(m_numberKanaLabel);
+    readings->addWidget(m_numberRomajiLabel);
+    readings->addStretch();
+    auto* bubble = new QGridLayout(m_stackContainerView);
+    bubble->setContentsMargins(0, 0, 0, 0);
+    bubble->addWidget(m_bubbleImageView, 0, 0);
+    bubble->addLayout(readings, 0, 0);
+
+    auto* row = new QHBoxLayout(m_containerBGView);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    row->addWidget(m_numberTextField, 2, Qt::AlignVCenter);
+    row->addWidget(m_stackContainerView, 3);
+
+    auto* cell = new QVBoxLayout(this);
+    cell->setContentsMargins(0, 0, 0, 0);
+    cell->addWidget(m_containerBGView);
+
+    setTabOrder(m_numberTextField, m_stackContainerView);
+    showHint(QString());
+    applyAppearance();
+}
+
+void NumberTranslateCell::textFieldUpdate() {
+    const QString text = m_numberTextField->text();
+    if (!NumberInputValidator::holdsNumber(text))
+        return showHint(QString());
+    const std::optional<QString> hiragana = m_converter.convert(text, ConvertType::hiragana);
+    const std::optional<QString> romaji = m_converter.convert(text, ConvertType::romaji);
+    const std::optional<QString> kanji = m_converter.convert(text, ConvertType::kanji);
+    if (!hiragana || !romaji || !kanji)
+        return showHint(vl::Strings::text("title.overlength"));
+    m_numberKanaLabel->setText(*hiragana);
+    m_numberRomajiLabel->setText(*romaji);
+    m_numberKanjiLabel->setText(*kanji);
+    m_finalNumberResult = *kanji + u' ' + *hiragana + u' ' + *romaji;
+    m_stackContainerView->setAccessibleName(*m_finalNumberResult);
+}
+
+void NumberTranslateCell::showHint(const QString& kanjiLine) {
+    m_numberKanjiLabel->setText(kanjiLine);
+    m_numberKanaLabel->setText(vl::Strings::text("title.digits_hint"));
+    m_numberRomajiLabel->clear();
+    m_finalNumberResult.reset();
+    m_stackContainerView->setAccessibleName(kanjiLine.isEmpty() ? m_numberKanaLabel->text() : kanjiLine);
+}
+
+void NumberTranslateCell::copyNumberResult() {
+    if (!m_finalNumberResult)
+        return;
+    QGuiApplication::clipboard()->setText(*m_finalNumberResult);
+    vl::Hud::flash(window(), vl::Strings::text("title.copied"), 1.0,
+                   [&console = m_console] { console.print("Copy finished."); });
+}
+
+QSize NumberTranslateCell::sizeHint() const {
+    return QSize(QWidget::sizeHint().width(), 180);
+}
+
+void NumberTranslateCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyAppearance();
+}
+
+void NumberTranslateCell::applyAppearance() {
+    QPalette palette = m_numberTextField->palette();
+    palette.setColor(QPalette::PlaceholderText, vl::SystemColors::secondaryLabel());
+    m_numberTextField->setPalette(palette);
+    m_numberTextField->setStyleSheet(
+        QString("QLineEdit { border: 1px solid %1; border-radius: %2px; padding: 0 15px; background: %3; color: %4; }"
+                "QLineEdit:focus { border: 2px solid %5; padding: 0 14px; }")
+            .arg(NumbersCellColors::border().name(QColor::HexArgb))
+            .arg(kCornerRadius)
+            .arg(vl::SystemColors::systemBackground().name(QColor::HexArgb),
+                 vl::SystemColors::label().name(QColor::HexArgb), VLStyle::accentGreen().name()));
+}

@@ -1,0 +1,7 @@
+#include "NumbersAndDateViewModel.h"
+
+#include <KanaBrain.h>
+
+void NumbersAndDateViewModel::loadWeekDays() {
+    weekDays = CalenderData::ofType(KanaBrain::shared().fetchCalenderData(), CalenderData::weekday);
+}

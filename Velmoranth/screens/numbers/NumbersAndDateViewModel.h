@@ -1,0 +1,15 @@
+#pragma once
+
+#include <CalenderData.h>
+
+#include <QList>
+
+// What the numbers-and-dates screen shows of the content: the seven
+// weekdays, Sunday first, in the order of the content database.
+class NumbersAndDateViewModel {
+public:
+    QList<CalenderData> weekDays;
+
+    // Reads the calendar table afresh and keeps its weekday rows.
+    void loadWeekDays();
+};

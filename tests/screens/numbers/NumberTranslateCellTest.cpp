@@ -1,0 +1,137 @@
+#include "NumberTranslateCell.h"
+
+#include <Hud.h>
+#include <Clock.h>
+#include <ManualScheduler.h>
+#include <RecordingConsole.h>
+#include <ScopedScheduler.h>
+#include <Strings.h>
+#include <VLInteractiveCell.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NumberTranslateCellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vl::Strings::setTableForTesting("en");
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        cell.resize(600, 180);
+        cell.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+    }
+    void TearDown() override { vl::Strings::setTableForTesting({}); }
+
+    QStringList readings() const {
+        return {cell.numberKanjiLabel()->text(), cell.numberKanaLabel()->text(), cell.numberRomajiLabel()->text()};
+    }
+    QStringList hint(const char* kanjiLineKey = nullptr) const {
+        return {kanjiLineKey ? vl::Strings::text(kanjiLineKey) : QString(), vl::Strings::text("title.digits_hint"),
+                QString()};
+    }
+    void type(const QString& text) { QTest::keyClicks(cell.numberTextField(), text); }
+    void backspace() { QTest::keyClick(cell.numberTextField(), Qt::Key_Backspace); }
+
+    vl::ManualClock clock;
+    vl::ManualScheduler scheduler{&clock};
+    vl::ScopedScheduler scope{scheduler};
+    RecordingConsole console;
+    NumberTranslateCell cell{nullptr, console};
+};
+
+TEST_F(NumberTranslateCellTest, EveryKeystrokeReadsTheNumberAndAClickCopiesTheThreeReadings) {
+    EXPECT_EQ(readings(), hint());
+    type("1");
+    EXPECT_EQ(readings(), (QStringList{"一", "いち", "ichi"}));
+    type("2");
+    EXPECT_EQ(readings(), (QStringList{"十二", "じゅうに", "jyuu ni"}));
+    type("3");
+    EXPECT_EQ(readings(), (QStringList{"百二十三", "ひゃくにじゅうさん", "hyaku ni jyuu san"}));
+
+    QTest::mouseClick(cell.stackContainerView(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "百二十三 ひゃくにじゅうさん hyaku ni jyuu san");
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("title.copied"));
+    scheduler.advance(1.0);
+    EXPECT_TRUE(console.printed.contains("Copy finished."));
+}
+
+TEST_F(NumberTranslateCellTest, ATenthIntegerDigitIsTooLongAndNineDigitsReadAgain) {
+    type("123456789");
+    ASSERT_EQ(readings()[0], "一億二千三百四十五万六千七百八十九");
+    type("0");
+    EXPECT_EQ(readings(), hint("title.overlength"));
+    EXPECT_EQ(cell.finalNumberResult(), std::nullopt);
+    backspace();
+    EXPECT_EQ(readings()[0], "一億二千三百四十五万六千七百八十九");
+    EXPECT_TRUE(cell.finalNumberResult());
+}
+
+// What the field holds no number for has nothing to copy, and says nothing.
+TEST_F(NumberTranslateCellTest, AFieldWithoutANumberShowsTheHintAndCopiesNothing) {
+    for (const QString& leftOver : {QString(), QStringLiteral(".")}) {
+        cell.numberTextField()->clear();
+        type("42");
+        cell.numberTextField()->setText(leftOver);
+        EXPECT_EQ(readings(), hint()) << leftOver.toStdString();
+        QTest::mouseClick(cell.stackContainerView(), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+        EXPECT_EQ(vl::Hud::visibleText(), QString());
+    }
+    cell.numberTextField()->clear();
+    type("1234567890");
+    QTest::mouseClick(cell.stackContainerView(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_EQ(vl::Hud::visibleText(), QString());
+}
+
+TEST_F(NumberTranslateCellTest, APointedNumberReadsItsDecimals) {
+    type(".5");
+    EXPECT_EQ(readings(), (QStringList{"零点五", "ゼロてんご", "zero ten go"}));
+}
+
+struct Refused {
+    const char* name;
+    QString before;
+    QString input;
+    bool pasted;
+};
+
+void PrintTo(const Refused& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedInput : public NumberTranslateCellTest, public ::testing::WithParamInterface<Refused> {};
+
+// A refused edit leaves the field, and the readings of what it held, alone.
+TEST_P(RefusedInput, LeavesTheFieldAndItsReadingsAsTheyWere) {
+    const Refused& c = GetParam();
+    type(c.before);
+    const QStringList shown = readings();
+    if (c.pasted)
+        cell.numberTextField()->insert(c.input);
+    else
+        type(c.input);
+    EXPECT_EQ(cell.numberTextField()->text(), c.before);
+    EXPECT_EQ(readings(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedInput,
+    ::testing::Values(Refused{"letters", "12", "ab", false}, Refused{"blank", "12", " ", false},
+                      Refused{"minus", "", "-", false}, Refused{"second point", "1.2", ".", false},
+                      Refused{"full-width digits", "", QStringLiteral("１２"), true},
+                      Refused{"grouping comma", "", "1,000", true},
+                      Refused{"500 digits", "7", QString(500, u'9'), true}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(u' ', u'_').replace(u'-', u'_');
+        return name.toStdString();
+    });
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "DateCell.h"
+#include "NumbersAndDateController.h"
+#include "VLPickerView.h"
+#include "WeekDayListCell.h"
+
+#include <DetailsLink.h>
+#include <PickerWheel.h>
+#include <PropertyAnimator.h>
+#include <Strings.h>
+#include <VLTodaySmallHeaderView.h>
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NumbersAndDateScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { vl::Strings::setTableForTesting("en"); }
+    void TearDown() override { vl::Strings::setTableForTesting({}); }
+
+    void showAt(int width) {
+        screen.resize(width, 900);
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    }
+    QStringList shownWeekdays() const {
+        QStringList names;
+        auto* list = qobject_cast<WeekDayListCell*>(screen.cell(NumbersAndDateController::weekdaySection));
+        for (const CalenderData& day : list->weekdays())
+            names << day.kanji;
+        return names;
+    }
+
+    vl::ManualClock clock{QDateTime(QDate(2027, 1, 31), QTime(10, 0))};
+    NumbersAndDateController screen{nullptr, clock};
+};
+
+TEST_F(NumbersAndDateScreenTest, ThreeSectionsUnderTitlesWithoutADetailsLink) {
+    showAt(600);
+    const char* titles[] = {"title.weekday", "title.numbers", "title.date"};
+    for (int section = 0; section < NumbersAndDateController::sectionCount; ++section) {
+        auto* header = qobject_cast<VLTodaySmallHeaderView*>(screen.collectionView()->headerForSection(section));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->titleLabel()->text(), vl::Strings::text(titles[section]));
+        EXPECT_FALSE(header->detailsContainer()->isVisible());
+    }
+}
+
+// Where seven cards do not fit a row, the first four stand on top.
+TEST_F(NumbersAndDateScreenTest, TheWeekdaysTakeOneRowWhereTheyFitElseTwo) {
+    showAt(600);
+    EXPECT_EQ(screen.collectionView()->frameForItem({0, 0}).height(), WeekDayListCell::twoRowHeight);
+    EXPECT_EQ(shownWeekdays(), (QStringList{"日曜日", "木曜日", "月曜日", "金曜日", "火曜日", "土曜日", "水曜日"}));
+
+    screen.resize(1000, 900);
+    EXPECT_EQ(screen.collectionView()->frameForItem({0, 0}).height(), WeekDayListCell::oneRowHeight);
+    EXPECT_EQ(shownWeekdays(), (QStringList{"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"}));
+}
+
+TEST_F(NumbersAndDateScreenTest, TheDateOpensThePickerWhoseWheelsSetTheCard) {
+    showAt(800);
+    auto* date = qobject_cast<DateCell*>(screen.cell(NumbersAndDateController::dateSection));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->pickedDate(), (QuickLookTime{1, 31}));
+
+    screen.collectionView()->selectItem({NumbersAndDateController::dateSection, 0});
+    VLPickerView* picker = screen.datePickerView();
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->geometry(), screen.rect());
+    EXPECT_EQ(picker->currentDate(), date->pickedDate());
+
+    QTest::keyClick(picker->monthWheel(), Qt::Key_Down);
+    EXPECT_EQ(date->pickedDate(), (QuickLookTime{2, 28}));
+
+    // A reload hands the picker to the card again, at the card's date.
+    screen.collectionView()->reloadData();
+    EXPECT_EQ(picker->currentDate(), (QuickLookTime{2, 28}));
+
+    QTest::keyClick(picker->monthWheel(), Qt::Key_Escape);
+    picker->animatorHide()->setFractionComplete(1.0);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(screen.collectionView()->focusedIndexPath(), (vl::IndexPath{NumbersAndDateController::dateSection, 0}));
+}
+
+TEST(WeekRowTest, TwoRowOrderPutsTheFirstFourOnTop) {
+    QList<CalenderData> days;
+    for (int id = 1; id <= 7; ++id) {
+        CalenderData day;
+        day.id = id;
+        days << day;
+    }
+    QList<int> ids;
+    for (const CalenderData& day : NumbersAndDateController::twoRowOrder(days))
+        ids << day.id;
+    EXPECT_EQ(ids, (QList<int>{1, 5, 2, 6, 3, 7, 4}));
+    EXPECT_FALSE(NumbersAndDateController::fitsOneWeekRow(800));
+    EXPECT_TRUE(NumbersAndDateController::fitsOneWeekRow(801));
+}
+
+}  // namespace
