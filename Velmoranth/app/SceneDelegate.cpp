@@ -9,6 +9,8 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
 
 SceneDelegate::SceneDelegate(vl::Console& console, SceneEnvironment environment, QObject* parent)
     : QObject(parent), m_console(console), m_environment(environment) {}
@@ -16,7 +18,7 @@ SceneDelegate::SceneDelegate(vl::Console& console, SceneEnvironment environment,
 void SceneDelegate::sceneWillConnect() {
     if (!m_window)
         return;
-    m_window->setMinimumSize(minimumWidth, minimumHeight);
+    fitMinimumSize();
     m_window->installEventFilter(this);
     if (m_environment.idiom != SceneEnvironment::Idiom::pad)
         return;
@@ -48,6 +50,32 @@ vl::SplitViewController* SceneDelegate::makeSplitViewController() {
     return split;
 }
 
+QSize SceneDelegate::minimumSizeWithin(const QSize& available) {
+    return QSize(minimumWidth, minimumHeight).boundedTo(available);
+}
+
+void SceneDelegate::fitMinimumSize() {
+    const QScreen* screen = m_window->screen();
+    if (!screen) {
+        m_window->setMinimumSize(minimumWidth, minimumHeight);
+        return;
+    }
+    // The frame is known once the window is on screen; until then it counts as none.
+    const QSize frame = m_window->frameGeometry().size() - m_window->geometry().size();
+    m_window->setMinimumSize(minimumSizeWithin(screen->availableGeometry().size() - frame));
+}
+
+void SceneDelegate::followScreen() {
+    QWindow* handle = m_window->windowHandle();
+    if (m_followsScreen || !handle)
+        return;
+    m_followsScreen = true;
+    connect(handle, &QWindow::screenChanged, this, [this] {
+        if (m_window)
+            fitMinimumSize();
+    });
+}
+
 SceneDelegate::TraitCollection SceneDelegate::traitCollection(const QSize& size) {
     return {size.width() < compactWidthLimit, size.height() < compactHeightLimit};
 }
@@ -71,5 +99,9 @@ void SceneDelegate::updateTabBarVisibility() {
 bool SceneDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::Resize)
         updateTabBarVisibility();
+    if (watched == m_window && event->type() == QEvent::Show) {
+        followScreen();
+        fitMinimumSize();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -35,6 +35,10 @@ public:
 
     // Size classes of a window of this size: compact below these widths and heights.
     static TraitCollection traitCollection(const QSize& size);
+    // The window's smallest size: 800 by 900, or less where the screen leaves
+    // less room (`available`: its free area less the window's frame), so that
+    // the whole window and its lowest buttons stay on a laptop screen.
+    static QSize minimumSizeWithin(const QSize& available);
     static constexpr int compactWidthLimit = 700;
     static constexpr int compactHeightLimit = 500;
     static constexpr int minimumWidth = 800;
@@ -44,8 +48,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitMinimumSize();
+    void followScreen();
+
     vl::Console& m_console;
     SceneEnvironment m_environment;
     QPointer<QMainWindow> m_window;
     SplitViewDelegate m_splitViewDelegate;
+    bool m_followsScreen = false;
 };

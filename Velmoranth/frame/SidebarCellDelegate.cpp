@@ -1,5 +1,6 @@
 #include "SidebarCellDelegate.h"
 
+#include "FocusRing.h"
 #include "Image.h"
 #include "SystemColors.h"
 #include "SystemFont.h"
@@ -44,6 +45,8 @@ void SidebarCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                       painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
                                                         int(textRect.width())));
+    if (option.state & QStyle::State_HasFocus)
+        vl::FocusRing::paint(*painter, plate, plateRadius, selected ? QColor(Qt::white) : tint);
     painter->restore();
 }
 

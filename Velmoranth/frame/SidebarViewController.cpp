@@ -8,6 +8,7 @@
 #include "UserDefaults.h"
 #include "VLFloatingTabBar.h"
 #include "VLTabBarController.h"
+#include "nameControl.h"
 
 #include <QListView>
 #include <QStandardItemModel>
@@ -62,6 +63,12 @@ void SidebarViewController::viewDidLoad() {
     m_collectionView->setModel(m_dataSource);
     connect(m_collectionView, &QListView::clicked, this, [this](const QModelIndex& index) { didSelectItem(index.row()); });
     applySnapshot();
+    // Arrow keys move the highlight, and the tab follows it as a desktop sidebar's does.
+    connect(m_collectionView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_restoringRow)
+                    didSelectItem(current.row());
+            });
     selectStoredRow();
     if (vl::NavigationController* navigation = navigationController())
         navigation->setNavigationBarHidden(true, false);
@@ -88,6 +95,7 @@ void SidebarViewController::setupCollectionView() {
     m_collectionView->viewport()->setAutoFillBackground(false);
     m_collectionView->setAutoFillBackground(false);
     m_collectionView->setStyleSheet("QListView { background: transparent; }");
+    vl::nameControl(m_collectionView, "hint.main_sections");
 }
 
 void SidebarViewController::applySnapshot() {
@@ -106,7 +114,9 @@ void SidebarViewController::selectStoredRow() {
     const qint64 stored = lastTabIndex();
     const int row = stored >= 0 && stored < m_dataSource->rowCount() ? int(stored) : 0;
     const QModelIndex index = m_dataSource->index(row, 0);
+    m_restoringRow = true;
     m_collectionView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_restoringRow = false;
     didSelectItem(row);
 }
 

@@ -56,4 +56,5 @@ private:
     QListView* m_collectionView = nullptr;
     QStandardItemModel* m_dataSource = nullptr;
     QList<SidebarItem> m_items;
+    bool m_restoringRow = false;
 };

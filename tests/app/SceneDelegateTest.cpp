@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,6 +41,11 @@ protected:
         window->show();
         return window->centralWidget();
     }
+    // 800 by 900 where the screen has room for it, else the room it has.
+    QSize expectedMinimum() const {
+        const QSize frame = window->frameGeometry().size() - window->geometry().size();
+        return QSize(800, 900).boundedTo(window->screen()->availableGeometry().size() - frame);
+    }
     VLTabBarController* tabs() const {
         auto* split = qobject_cast<vl::SplitViewController*>(window->centralWidget());
         return split ? qobject_cast<VLTabBarController*>(split->viewController(vl::SplitViewController::Column::secondary))
@@ -56,7 +62,7 @@ protected:
 TEST_F(SceneDelegateTest, ADesktopWindowGetsTheSidebarBesideTheTabs) {
     QWidget* root = connect({Idiom::pad, 12, true});
     EXPECT_EQ(console.lines(), QStringList{"print: 12"});
-    EXPECT_EQ(window->minimumSize(), QSize(800, 900));
+    EXPECT_EQ(window->minimumSize(), expectedMinimum());
 
     auto* split = qobject_cast<vl::SplitViewController*>(root);
     ASSERT_NE(split, nullptr);
@@ -83,6 +89,33 @@ TEST_F(SceneDelegateTest, TheWindowComesUpWithoutTheWebEngine) {
     EXPECT_FALSE(maps.readAll().contains("WebEngine")) << "the engine's libraries are mapped";
 }
 
+struct RoomCase {
+    const char* name;
+    QSize available;
+    QSize minimum;
+};
+
+class MinimumSizeTest : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(MinimumSizeTest, TheWindowNeverNeedsMoreRoomThanTheScreenHas) {
+    EXPECT_EQ(SceneDelegate::minimumSizeWithin(GetParam().available), GetParam().minimum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MinimumSizeTest,
+                         ::testing::Values(RoomCase{"LargeDesktop", {1920, 1170}, {800, 900}},
+                                           RoomCase{"Laptop1366x768", {1366, 700}, {800, 700}},
+                                           RoomCase{"FullHdAt125Percent", {1536, 800}, {800, 800}},
+                                           RoomCase{"Small", {640, 480}, {640, 480}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneDelegateTest, TheMinimumSizeFitsTheScreenTheWindowIsOn) {
+    connect({Idiom::pad, 12, true});
+    const QSize room = window->screen()->availableGeometry().size();
+    EXPECT_LE(window->minimumSize().height(), room.height());
+    EXPECT_LE(window->minimumSize().width(), room.width());
+    EXPECT_EQ(window->minimumSize(), expectedMinimum());
+}
+
 struct KeptCase {
     const char* name;
     SceneEnvironment environment;
@@ -94,7 +127,7 @@ class SceneKeepsTheInitialScreenTest : public SceneDelegateTest, public ::testin
 TEST_P(SceneKeepsTheInitialScreenTest, LeavesTheStoryboardScreenInPlace) {
     EXPECT_EQ(connect(GetParam().environment), initial);
     EXPECT_EQ(console.lines(), GetParam().printed);
-    EXPECT_EQ(window->minimumSize(), QSize(800, 900));
+    EXPECT_EQ(window->minimumSize(), expectedMinimum());
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, SceneKeepsTheInitialScreenTest,

@@ -7,6 +7,8 @@
 #include "VLFloatingTabBar.h"
 #include "VLTabBarItem.h"
 
+#include <KeyboardReach.h>
+
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTest>
@@ -69,6 +71,32 @@ TEST_F(SidebarViewControllerTest, ChoosingARowShowsItsTabLikeTheFloatingBar) {
     EXPECT_EQ(tabs->tabBarView()->tabBarItems()[2]->state(), VLTabBarItemState::active);
     EXPECT_EQ(tabs->tabBarView()->tabBarItems()[0]->state(), VLTabBarItemState::inactive);
     EXPECT_EQ(lastTabIndex(), 2);
+}
+
+// The highlight and the tab never part: arrows move both, as a desktop
+// sidebar does, and each move is stored.
+TEST_F(SidebarViewControllerTest, ArrowKeysSwitchTheTabWithTheHighlight) {
+    build();
+    QListView* list = sidebar->collectionView();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(selectedRow(), 3);
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+    EXPECT_EQ(lastTabIndex(), 3);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(tabs->tabBarView()->tabBarItems()[2]->state(), VLTabBarItemState::active);
+}
+
+TEST_F(SidebarViewControllerTest, TheListIsNamedAndShowsWhereFocusIs) {
+    build();
+    EXPECT_FALSE(sidebar->collectionView()->accessibleName().isEmpty());
+    const KeyboardReach reach(sidebar);
+    EXPECT_TRUE(reach.reached().contains(sidebar->collectionView()));
+    EXPECT_EQ(reach.faults(), QStringList());
 }
 
 TEST_F(SidebarViewControllerTest, ReappearingPicksUpATabChosenMeanwhile) {

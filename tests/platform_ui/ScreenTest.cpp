@@ -9,6 +9,8 @@
 #include "ScopedScheduler.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -204,6 +206,34 @@ TEST_F(PresentationTest, DismissWithNothingPresentedStillCompletes) {
     window->dismiss(true, [&] { completed = true; });
     scheduler.runPending();
     EXPECT_TRUE(completed);
+}
+
+// A session or the handwriting screen lies over the content area; the menu
+// bar above it stays uncovered and takes clicks, also while sliding in and
+// after the window grows.
+TEST_F(ScreenTest, APresentationLeavesTheMenuBarOfItsWindowInReach) {
+    QMainWindow window;
+    window.menuBar()->addMenu("Velmoranth")->addAction("Quit Velmoranth");
+    auto* root = new RecordingScreen("R", &log);
+    window.setCentralWidget(root);
+    window.resize(1024, 640);
+    window.show();
+    const int menuBottom = window.menuBar()->geometry().bottom();
+    ASSERT_GT(menuBottom, 0);
+
+    auto* presented = new RecordingScreen("P", &log);
+    root->present(presented, true);
+    scheduler.advance(vl::Screen::transitionSeconds / 2);
+    EXPECT_GT(presented->y(), menuBottom);
+    scheduler.advance(vl::Screen::transitionSeconds);
+    EXPECT_EQ(presented->geometry(), QRect(0, menuBottom + 1, 1024, 640 - menuBottom - 1));
+    EXPECT_EQ(window.childAt(window.menuBar()->geometry().center()), window.menuBar());
+    window.resize(1366, 768);
+    EXPECT_EQ(presented->geometry(), QRect(0, menuBottom + 1, 1366, 768 - menuBottom - 1));
+
+    presented->dismiss(true);
+    scheduler.advance(vl::Screen::transitionSeconds / 2);
+    EXPECT_GT(presented->y(), menuBottom);
 }
 
 }  // namespace

@@ -7,8 +7,11 @@ namespace vl {
 
 void FocusRing::paint(QPainter& painter, const QWidget& widget, const QRectF& outline, qreal radius,
                       const QColor& color) {
-    if (!widget.hasFocus())
-        return;
+    if (widget.hasFocus())
+        paint(painter, outline, radius, color);
+}
+
+void FocusRing::paint(QPainter& painter, const QRectF& outline, qreal radius, const QColor& color) {
     QColor ring = color;
     ring.setAlphaF(ring.alphaF() * opacity);
     painter.save();

@@ -23,6 +23,9 @@ public:
     // shape and `radius` its corner radius (half the height for a capsule).
     static void paint(QPainter& painter, const QWidget& widget, const QRectF& outline, qreal radius,
                       const QColor& color);
+    // Draws the ring whatever has focus: for a part of a control, such as
+    // the current row of a list that has focus.
+    static void paint(QPainter& painter, const QRectF& outline, qreal radius, const QColor& color);
 };
 
 }  // namespace vl

@@ -202,7 +202,8 @@ void Screen::present(Screen* screen, bool animated, Completion completion) {
             completion();
     };
     if (animated) {
-        SlideTransition::start(screen, QPoint(0, window->height()), QPoint(0, 0), transitionSeconds);
+        const QPoint shown = PresentationFrame::contentArea(window).topLeft();
+        SlideTransition::start(screen, QPoint(shown.x(), window->height()), shown, transitionSeconds);
         screen->m_pendingTransition = finish;
         Scheduler::main().after(transitionSeconds, screen, [screen, done] {
             screen->finishPendingTransition();
@@ -251,7 +252,7 @@ void Screen::dismissPresentation(bool animated, Completion completion) {
             self->deleteLater();
     };
     if (animated) {
-        SlideTransition::start(this, pos(), QPoint(0, parentWidget() ? parentWidget()->height() : height()),
+        SlideTransition::start(this, pos(), QPoint(x(), parentWidget() ? parentWidget()->height() : height()),
                                transitionSeconds);
         Scheduler::main().after(transitionSeconds, this, [this, tail] {
             finishPendingTransition();

@@ -48,8 +48,8 @@ public:
     void removeFromParentScreen();
     NavigationController* navigationController() const;
 
-    // Shows `screen` over the whole window, taking ownership of it; the
-    // completion runs once it is in place.
+    // Shows `screen` over the window's content area (all but its menu bar),
+    // taking ownership of it; the completion runs once it is in place.
     void present(Screen* screen, bool animated, Completion completion = {});
     // Ends the modal presentation this screen shows or sits in. The completion
     // runs after the presentation is gone and before the dismissed screen is
