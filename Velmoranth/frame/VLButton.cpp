@@ -3,6 +3,7 @@
 #include "FocusRing.h"
 #include "SystemFont.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 VLButton::VLButton(QWidget* parent) : VLButton(QString(), parent) {}
@@ -23,6 +24,14 @@ void VLButton::applyStyle(bool filled, const QColor& color) {
     }
     setFont(vl::boldSystemFont(22));
     update();
+}
+
+void VLButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void VLButton::setTitleColor(const QColor& color) {

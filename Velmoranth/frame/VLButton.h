@@ -8,7 +8,8 @@
 
 // The program's rounded button: filled with a colour or outlined in it.
 // Screens call applyStyle after layout, as the corner radius follows the
-// height the button has at that moment.
+// height the button has at that moment. With focus, Space, Return and Enter
+// press it.
 class VLButton : public QPushButton {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     vl::Layer m_layer;

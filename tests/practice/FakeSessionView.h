@@ -25,6 +25,10 @@ public:
         pendingDismissal = std::move(completion);
     }
     void releaseScreens() override { ++releases; }
+    void flushPendingAnswers() override {
+        if (pendingAnswers)
+            std::exchange(pendingAnswers, nullptr)();
+    }
 
     // The presentation is gone: run what the flow asked to run then.
     void finishDismissal() {
@@ -41,4 +45,6 @@ public:
     int dismissals = 0;
     int releases = 0;
     std::function<void()> pendingDismissal;
+    // What a screen would report when the session closes before its delay.
+    std::function<void()> pendingAnswers;
 };

@@ -17,6 +17,7 @@
 #include <Strings.h>
 #include <UserDefaults.h>
 #include <UserDefaultsKeys.h>
+#include <ImageButton.h>
 #include <VLButton.h>
 #include <VLNavigationController.h>
 #include <VLProgressView.h>
@@ -199,18 +200,23 @@ TEST_F(MemoControlViewControllerTest, FirstRunGoesFromTheBaselineSummaryIntoTheL
     EXPECT_EQ(window.presentedScreen(), nullptr);
 }
 
-TEST_F(MemoControlViewControllerTest, CloseButtonEndsTheSessionEarlyAndLateAnswersAreDropped) {
+// The learner answers and closes 0.15 s later, before the answer's delay:
+// the answer is recorded once, and no further screen follows.
+TEST_F(MemoControlViewControllerTest, CloseButtonEndsTheSessionEarlyAndKeepsTheAnswerOnItsWay) {
     services.lessonQuestions = {kanaChoice("q0", kanaA), kanaChoice("q1", kanaA), kanaChoice("q2", kanaA)};
     open(MemoMode::learning);
     answerTop(AnswerStatus::right, 1.0);
     scheduler.advance(1.0);
-    top()->answer(AnswerStatus::right);  // still waiting for its delay when the session closes
+    top()->answer(AnswerStatus::right);
+    scheduler.advance(0.15);
 
     QTest::mouseClick(session->backButton(), Qt::LeftButton);
     QTest::mouseClick(session->backButton(), Qt::LeftButton);
+    ASSERT_EQ(services.recorded.size(), 2u);
+    EXPECT_EQ(services.recorded[1].index, "q1");
     scheduler.advance(vl::Screen::transitionSeconds);
     EXPECT_EQ(services.jobs, QStringList({"sync", "completion"}));
-    EXPECT_EQ(services.recorded.size(), 1u);
+    EXPECT_EQ(services.recorded.size(), 2u);
     EXPECT_EQ(screens.made.size(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(session.isNull());

@@ -3,6 +3,9 @@
 #include "QtPrinters.h"
 
 #include <Strings.h>
+#include <TestStatus.h>
+#include <UserDefaults.h>
+#include <UserDefaultsKeys.h>
 
 #include <gmock/gmock.h>
 
@@ -151,6 +154,24 @@ TEST_F(LessonSessionTest, ClosingEarlyRunsBothJobsOnceAndDropsLateReports) {
     view.finishDismissal();
     EXPECT_EQ(services.jobs, QStringList({"sync", "completion"}));
     EXPECT_EQ(view.releases, 1);
+}
+
+// The learner clicks an answer and closes the session before the screen's
+// delay has passed: the answer is recorded once, as the session closes, and
+// nothing follows from it (no next screen, no follow-up, no progress).
+TEST_F(LessonSessionTest, AnAnswerStillOnItsWayWhenTheSessionClosesIsRecordedOnce) {
+    const Question first = top();
+    view.pendingAnswers = [&] { flow.didAnswer(first, AnswerStatus::wrong, 0.85); };
+    flow.dismissMemo();
+    ASSERT_EQ(services.recorded.size(), 1u);
+    EXPECT_EQ(services.recorded[0].status, AnswerStatus::wrong);
+    EXPECT_DOUBLE_EQ(services.recorded[0].responseTime, 0.85);
+    scheduler.runPending();
+    flow.didAnswer(first, AnswerStatus::wrong, 0.85);
+    EXPECT_EQ(services.recorded.size(), 1u);
+    EXPECT_EQ(view.shown, QStringList({"q0"}));
+    EXPECT_EQ(flow.questions().size(), 10);
+    EXPECT_THAT(view.progressValues, ElementsAre(0.0));
 }
 
 TEST_F(LessonSessionTest, QuestionIsTakenOnceAndUnknownQuestionsAreIgnored) {
@@ -365,12 +386,34 @@ TEST_F(SessionFlowFixture, BaselineRoundAllWrongLeavesTheFlagSet) {
     EXPECT_EQ(view.summeries[0].mode(), MemoMode::intro);
 
     // The lesson that follows still ends while the flag is set: its own
-    // average stands in as the baseline until the round is taken again.
+    // average stands in as the baseline until the round is taken again, but
+    // the lesson is not graded against it: it met its kana once, and marks
+    // none of them learned.
     flow.didCloseSummery(false);
     answerRight(3.0);
     EXPECT_EQ(storedBaseline(), 3.0);
     EXPECT_TRUE(firstRunFlagSet());
-    EXPECT_EQ(view.summeries.back().mode(), MemoMode::learning);
+    const MemoSummeryModel& lesson = view.summeries.back();
+    EXPECT_EQ(lesson.mode(), MemoMode::learning);
+    EXPECT_TRUE(lesson.learnedKanas().isEmpty());
+    ASSERT_EQ(lesson.rows().size(), 1);
+    EXPECT_EQ(lesson.rows()[0].status, TestStatus::fading);
+    EXPECT_FALSE(kanaA.isHiraganaLearned());
+}
+
+// Any session ending on a first run grades against the baseline that was
+// there before it, not the average it stores.
+TEST_F(SessionFlowFixture, ASessionEndingOnAFirstRunIsGradedAgainstTheEarlierBaseline) {
+    standardDefaults().setDouble(UserDefaultsKeys::motherLanguageResponseTime, 1.0);
+    flow.setMode(MemoMode::review);
+    flow.setKanaStatus(QList<KanaStatus>(1));
+    services.reviewQuestions = {kanaChoice("c1", kanaA)};
+    flow.begin();
+    answerRight(5.0);
+    EXPECT_EQ(storedBaseline(), 5.0);
+    ASSERT_EQ(view.summeries.size(), 1u);
+    EXPECT_EQ(view.summeries[0].rows()[0].status, TestStatus::fading);
+    EXPECT_TRUE(view.summeries[0].learnedKanas().isEmpty());
 }
 
 TEST_F(SessionFlowFixture, AnySessionEndingOnAFirstRunStoresItsAverageAndKeepsTheFlag) {

@@ -1,7 +1,5 @@
-#include "FakeSessionServices.h"
 #include "QtPrinters.h"
-#include "QuestionScreensFixture.h"
-#include "TemporarySettings.h"
+#include "SessionScreensFixture.h"
 
 #include "MemoCell.h"
 #include "MemoChoiceViewController.h"
@@ -24,63 +22,14 @@ namespace {
 
 using namespace ScreenTestData;
 
-// The program's question screens on the test's clock, random source and kana.
-class RealScreens : public MemoQuestionScreenFactory {
-public:
-    RealScreens(vl::Clock& clock, vl::RandomSource& random, const QList<KanaData>& kana)
-        : m_clock(clock), m_random(random), m_kana(kana) {}
-
-    MemoQuestionViewController* makeScreen(MemoQuestionScreenKind kind) override {
-        switch (kind) {
-        case MemoQuestionScreenKind::choice: return new MemoChoiceViewController(m_clock, m_random);
-        case MemoQuestionScreenKind::impressionWithoutScene:
-            return new MemoWordImpressionWithoutSceneViewController(m_clock);
-        case MemoQuestionScreenKind::spell: return new SpellViewController(m_clock);
-        case MemoQuestionScreenKind::spellWithoutScene:
-            return new SpellWithoutSceneViewController(m_clock, m_random, &m_kana);
-        default: return MemoQuestionScreenFactory::standard().makeScreen(kind);
-        }
-    }
-
-private:
-    vl::Clock& m_clock;
-    vl::RandomSource& m_random;
-    const QList<KanaData>& m_kana;
-};
-
-class QuestionScreensInSessionTest : public QuestionScreensFixture {
+class QuestionScreensInSessionTest : public SessionScreensFixture {
 protected:
-    void SetUp() override {
-        QuestionScreensFixture::SetUp();
-        vl::Appearance::setDarkForTesting(false);
-        window.resize(1000, 900);
-        window.show();
-    }
-    void TearDown() override {
-        vl::Appearance::setDarkForTesting(std::nullopt);
-        QuestionScreensFixture::TearDown();
-    }
-
-    template <typename Screen>
-    Screen* top() {
-        advance(vl::Screen::transitionSeconds);
-        return qobject_cast<Screen*>(session->questNavigationController()->topViewController());
-    }
-
     static void tap(const MemoChoiceViewController& screen, const QString& option) {
         for (int i = 0; i < screen.answers().size(); ++i) {
             if (screen.answers()[i].text == option)
                 QTest::mouseClick(screen.cells().at(i), Qt::LeftButton);
         }
     }
-
-    TemporarySettings settings;
-    vl::SeededRandom random{4};
-    const QList<KanaData> pool = basicKana();
-    RealScreens screens{clock, random, pool};
-    FakeSessionServices services;
-    vl::Screen window;
-    MemoControlViewController* session = nullptr;
 };
 
 TEST_F(QuestionScreensInSessionTest, ASpellingSessionRunsThroughEveryScreenToTheSummary) {
@@ -93,10 +42,7 @@ TEST_F(QuestionScreensInSessionTest, ASpellingSessionRunsThroughEveryScreenToThe
         question(QuestionType::spell, QuestionCategory::kana, kana("shi", "し", "シ"), LangKind::hiragana,
                  LangKind::romaji, text("shi", QString("si"))),
     };
-    session = new MemoControlViewController(services, screens);
-    session->setMode(MemoMode::spell);
-    window.present(new VLNavigationController(session), false);
-    scheduler.runPending();
+    open(MemoMode::spell);
 
     auto* choice = top<MemoChoiceViewController>();
     ASSERT_TRUE(choice);

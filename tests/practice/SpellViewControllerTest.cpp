@@ -7,6 +7,7 @@
 #include "VLButton.h"
 #include "VLTextField.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -70,6 +71,41 @@ INSTANTIATE_TEST_SUITE_P(Inputs, TypingTest,
                                            Typing{"extraText", "sho", 0, AnswerStatus::wrong},
                                            Typing{"nothing", "", 0, AnswerStatus::wrong}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The field as drawn, with focus and nothing typed: the hint shows (a
+// centred line edit would hide it), and the cursor is in the accent colour.
+TEST_F(SpellViewControllerTest, TheFocusedEmptyFieldShowsItsHintAndAnAccentCursor) {
+    auto screen = show(kanaSpell());
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    VLTextField* field = screen->spellTextField();
+    ASSERT_TRUE(field->hasFocus());
+    const QImage hinted = field->grab().toImage();
+    const QString hint = field->placeholderText();
+    field->setPlaceholderText(QString());
+    const QImage bare = field->grab().toImage();
+    field->setPlaceholderText(hint);
+
+    int hintPixels = 0;
+    int cursorPixels = 0;
+    const QColor accent = VLStyle(VLStyle::gray).palette().accentColor;
+    for (int y = 0; y < hinted.height(); ++y) {
+        for (int x = 0; x < hinted.width(); ++x) {
+            if (hinted.pixel(x, y) != bare.pixel(x, y))
+                ++hintPixels;
+            const QColor shown = bare.pixelColor(x, y);
+            if (qAbs(shown.red() - accent.red()) < 24 && qAbs(shown.green() - accent.green()) < 24 &&
+                qAbs(shown.blue() - accent.blue()) < 24)
+                ++cursorPixels;
+        }
+    }
+    EXPECT_GT(hintPixels, 100) << "no hint drawn";
+    EXPECT_GT(cursorPixels, 10) << "no cursor in the accent colour";
+
+    // The first keystroke brings the centred text back.
+    QTest::keyClicks(field, "s");
+    EXPECT_EQ(field->alignment(), Qt::AlignCenter);
+}
 
 TEST_F(SpellViewControllerTest, AnAcceptedAnswerSoundsColoursAndReportsOnceAfterThreeTenths) {
     auto screen = show(kanaSpell());

@@ -19,7 +19,11 @@
 #include "StrokeViewController.h"
 #include "svgName.h"
 
+#include <KeyboardReach.h>
+
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -304,6 +308,38 @@ TEST_F(StrokeViewControllerTest, TheCloseButtonDismissesAndReleasesTheScreenWith
     EXPECT_EQ(root.presentedScreen(), nullptr);
     EXPECT_TRUE(opened.isNull());
     EXPECT_TRUE(animation.isNull());
+}
+
+// At the keyboard: focus starts on the step to the next kana; Tab reaches the
+// close button, the script switch, both steps and the eraser, each named and
+// showing focus, and skips the animation's web page; Escape closes.
+TEST_F(StrokeViewControllerTest, EveryControlIsReachedByKeyboardAndEscapeCloses) {
+    vl::Strings::setTableForTesting("en");
+    vl::Screen root;
+    root.resize(1024, 640);
+    root.show();
+    QPointer<StrokeViewController> opened = new StrokeViewController(brain, console);
+    opened->setCurrentKana(kana(5));
+    root.present(new vl::NavigationController(opened), false);
+    scheduler.runPending();
+    root.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    EXPECT_EQ(QApplication::focusWidget(), opened->nextButton());
+
+    const KeyboardReach reach(opened->navigationController());
+    EXPECT_EQ(reach.faults(), QStringList());
+    for (QWidget* control : std::initializer_list<QWidget*>{opened->segmentedControl(), opened->backButton(),
+                                                             opened->nextButton(), opened->eraseButton()})
+        EXPECT_TRUE(reach.reached().contains(control)) << KeyboardReach::describe(control).toStdString();
+    for (const QPointer<QWidget>& stop : reach.reached())
+        EXPECT_FALSE(opened->svgView()->isAncestorOf(stop)) << KeyboardReach::describe(stop).toStdString();
+    EXPECT_EQ(opened->eraseButton()->toolTip(), "Erase what you wrote");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(opened->drawView())->text(QAccessible::Name),
+              "Writing area: write the kana here with the mouse or a pen");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    scheduler.advance(vl::Screen::transitionSeconds);
+    EXPECT_EQ(root.presentedScreen(), nullptr);
 }
 
 TEST(HandwritingVerdictTest, ThresholdsAreSinglePrecision) {

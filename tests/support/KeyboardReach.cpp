@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -83,6 +84,9 @@ KeyboardReach::KeyboardReach(QWidget* root) : m_root(root) {
 }
 
 bool KeyboardReach::isActionable(QWidget* widget) {
+    // A scroll bar is worked through its area (wheel, keys), never by Tab.
+    if (qobject_cast<QScrollBar*>(widget))
+        return false;
     return qobject_cast<QAbstractButton*>(widget) || isEditableText(widget) || qobject_cast<QAbstractSlider*>(widget) ||
            qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QComboBox*>(widget) ||
            qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QTabBar*>(widget) || hasActionableRole(widget);

@@ -11,8 +11,9 @@ class QWidget;
 // Walks a screen's Tab order as a keyboard user does and checks what that
 // user, and a screen-reader user, needs of it:
 // - every enabled, visible control a learner can act on (buttons, editable
-//   fields, sliders, lists, tab lists, drawn controls with such a role) is
-//   reached by Tab, unless an answered area has locked it;
+//   fields, sliders, lists, tab lists, drawn controls with such a role; not
+//   the scroll bars of a scroll area) is reached by Tab, unless an answered
+//   area has locked it;
 // - every Tab stop has a non-empty accessible name and looks different
 //   while it has focus (a ring, a highlight, a cursor);
 // - no Tab stop does nothing (a scroll area counts: it scrolls).

@@ -15,7 +15,8 @@ QAccessibleInterface* AccessibleDrawnText::factory(const QString& className, QOb
 }
 
 QString AccessibleDrawnText::text(QAccessible::Text type) const {
-    if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+    const bool named = !widget()->accessibleName().isEmpty();
+    if ((type == QAccessible::Name && !named) || (type == QAccessible::Value && named))
         return m_text();
     return QAccessibleWidget::text(type);
 }

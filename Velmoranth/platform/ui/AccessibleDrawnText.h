@@ -6,9 +6,10 @@
 
 namespace vl {
 
-// A widget that paints its text itself, seen by screen readers as the label
-// it looks like: its name is the text it shows (unless it was given an
-// accessible name), read through `text` whenever it is asked.
+// A widget that paints its text itself (or shows it without letting it be
+// edited), seen by screen readers as the label it looks like: its name is
+// the text it shows, read through `text` whenever it is asked; a widget
+// given an accessible name keeps that name and offers its text as value.
 class AccessibleDrawnText : public QAccessibleWidget {
 public:
     AccessibleDrawnText(QWidget* widget, std::function<QString()> text);

@@ -2,11 +2,15 @@
 
 #include "ColorWithAlpha.h"
 
+#include <FocusRing.h>
+#include <nameControl.h>
+
 #include <QPainter>
 
 IconButton* IconButton::makeSpeaker(QWidget* parent, const QColor& panel, const QColor& tint) {
     auto* speaker = new IconButton("white-speaker", speakerSide, 20, parent);
     speaker->setColors(panel, tint);
+    vl::nameControl(speaker, "hint.play_sound");
     speaker->show();
     return speaker;
 }
@@ -16,7 +20,7 @@ IconButton::IconButton(const QString& imageName, int side, int iconSide, QWidget
       m_icon(vl::Image::named(imageName)) {
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void IconButton::setColors(std::optional<QColor> disc, const QColor& tint) {
@@ -37,13 +41,16 @@ void IconButton::paintEvent(QPaintEvent*) {
         painter.setBrush(disc);
         painter.drawEllipse(rect());
     }
-    if (m_icon.isNull())
-        return;
-    if (!isEnabled() || (isDown() && !m_disc))
-        painter.setOpacity(0.45);
-    QSizeF size = m_icon.size();
-    size.scale(QSizeF(m_iconSide, m_iconSide), Qt::KeepAspectRatio);
-    QRectF target(QPointF(0, 0), size);
-    target.moveCenter(QRectF(rect()).center());
-    m_icon.draw(painter, target);
+    if (!m_icon.isNull()) {
+        painter.save();
+        if (!isEnabled() || (isDown() && !m_disc))
+            painter.setOpacity(0.45);
+        QSizeF size = m_icon.size();
+        size.scale(QSizeF(m_iconSide, m_iconSide), Qt::KeepAspectRatio);
+        QRectF target(QPointF(0, 0), size);
+        target.moveCenter(QRectF(rect()).center());
+        m_icon.draw(painter, target);
+        painter.restore();
+    }
+    vl::FocusRing::paint(painter, *this, QRectF(rect()), height() / 2.0, m_tint);
 }

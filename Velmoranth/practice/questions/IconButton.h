@@ -9,7 +9,8 @@
 
 // A round button showing a picture in a tint colour, over a faint disc when
 // it has one: the speaker that plays a pronunciation again, the tile
-// screen's delete key.
+// screen's delete key. Tab reaches it; it shows focus with the ring in its
+// tint. Whoever makes one names it (vl::nameControl): it shows no words.
 class IconButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -7,10 +7,12 @@
 #include "PracticeSounds.h"
 #include "ScreenPalette.h"
 #include "ScreenParts.h"
+#include "moveFocusInGrid.h"
 
 #include <Console.h>
 #include <SystemFont.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -95,6 +97,19 @@ void MemoChoiceViewController::viewDidAppear(bool animated) {
     MemoQuestionViewController::viewDidAppear(animated);
 }
 
+void MemoChoiceViewController::keyPressEvent(QKeyEvent* event) {
+    const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (vertical && moveFocusInGrid(m_cells, event->key() == Qt::Key_Down)) {
+        event->accept();
+        return;
+    }
+    MemoQuestionViewController::keyPressEvent(event);
+}
+
+QWidget* MemoChoiceViewController::firstFocus() const {
+    return m_cells.isEmpty() ? nullptr : m_cells.first();
+}
+
 void MemoChoiceViewController::playSound() {
     PracticeSounds::playQuestion(question());
 }
@@ -114,6 +129,8 @@ void MemoChoiceViewController::selectAnswer(int index) {
         return;
     vl::Console::standard().print(*status == AnswerStatus::right ? "\"bingo\"" : "\"wrong\"");
     m_cells[index]->setAnswerStatus(*status);
+    const std::optional<Answer>& right = question() ? question()->answer : std::nullopt;
+    announceVerdict(m_cells[index], *status, right && right->text ? *right->text : QString());
     const double responseTime = elapsedSinceBegin();
     showMeaningHint();
     reportAnswer(*status, responseTime, reportDelay);

@@ -47,6 +47,8 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    QWidget* firstFocus() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setupViews();

@@ -60,6 +60,10 @@ void MemoIntroViewController::applyPalette() {
     }
 }
 
+QWidget* MemoIntroViewController::firstFocus() const {
+    return m_nextButton;
+}
+
 void MemoIntroViewController::nextButtonClicked() {
     reportAnswer(AnswerStatus::right, 0.0, 0.0);
 }

@@ -22,6 +22,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    QWidget* firstFocus() const override;
 
 private:
     void applyPalette();

@@ -4,6 +4,10 @@
 #include "QuestionDelegate.h"
 
 #include <Scheduler.h>
+#include <Strings.h>
+#include <announce.h>
+
+#include <QKeyEvent>
 
 MemoQuestionViewController::MemoQuestionViewController(vl::Clock& clock, QWidget* parent)
     : VLBackgroundViewController(parent), m_clock(clock) {}
@@ -20,6 +24,27 @@ double MemoQuestionViewController::elapsedSinceBegin() const {
 void MemoQuestionViewController::viewDidAppear(bool animated) {
     VLBackgroundViewController::viewDidAppear(animated);
     m_questionBeginTime = m_clock.monotonicSeconds();
+    if (QWidget* first = firstFocus())
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void MemoQuestionViewController::disableKeepingFocus(QWidget* control) {
+    if (control->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    control->setEnabled(false);
+}
+
+void MemoQuestionViewController::announceVerdict(QWidget* source, AnswerStatus status, const QString& answer) {
+    vl::announce(source, status == AnswerStatus::right ? vl::Strings::text("hint.answer_right")
+                                                       : vl::Strings::format("hint.answer_wrong", {answer}));
+}
+
+void MemoQuestionViewController::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isSinglePresetingMode()) {
+        dismiss(true);
+        return;
+    }
+    VLBackgroundViewController::keyPressEvent(event);
 }
 
 bool MemoQuestionViewController::claimReport() {
@@ -56,13 +81,20 @@ void MemoQuestionViewController::continueImpression(QWidget* button) {
     }
     if (!impressionDelegate() || !question())
         return;
-    button->setEnabled(false);
+    disableKeepingFocus(button);
     reportImpressionFinished();
 }
 
 void MemoQuestionViewController::deliver(double delaySeconds, std::function<void()> report) {
-    if (delaySeconds > 0.0)
-        vl::Scheduler::main().after(delaySeconds, this, std::move(report));
-    else
+    if (delaySeconds <= 0.0) {
+        report();
+        return;
+    }
+    m_pendingReport = std::move(report);
+    vl::Scheduler::main().after(delaySeconds, this, [this] { flushPendingReport(); });
+}
+
+void MemoQuestionViewController::flushPendingReport() {
+    if (std::function<void()> report = std::exchange(m_pendingReport, nullptr))
         report();
 }

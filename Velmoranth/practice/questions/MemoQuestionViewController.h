@@ -17,8 +17,9 @@ class QuestionDelegate;
 // session sets the theme, the background image, the mode, the delegates and
 // last the question, then pushes the screen. Answer screens report through
 // `delegate`, impression pages through `impressionDelegate`; either way a
-// screen reports at most once per question, and a report still waiting for
-// its delay is dropped when the screen goes away.
+// screen reports at most once per question. A report still waiting for its
+// delay goes out at once when the session flushes it (closing), and is
+// dropped when the screen goes away unflushed.
 class MemoQuestionViewController : public VLBackgroundViewController {
     Q_OBJECT
 public:
@@ -41,9 +42,26 @@ public:
     double elapsedSinceBegin() const;
     // True once the screen has reported on its current question.
     bool hasReported() const { return m_reported; }
+    // Sends a report still waiting for its delay now; nothing when none waits.
+    void flushPendingReport();
 
 protected:
+    // Appearing starts the response time, then gives focus to firstFocus().
     void viewDidAppear(bool animated) override;
+    // The control a learner means to use first on this screen (an option,
+    // the typed field, Next); none leaves focus where it is.
+    virtual QWidget* firstFocus() const { return nullptr; }
+    // Disables `control` while keeping the focus it held on this screen: Qt
+    // would hand it to the next control, which can be the session's close
+    // button, where the next Space would end the session.
+    void disableKeepingFocus(QWidget* control);
+    // Says the verdict in words to screen readers, from `source` (the option,
+    // tile or field the learner used): "Right", or "Wrong, the answer is あ"
+    // with `answer`. The screen shows it by colour and sound as before.
+    static void announceVerdict(QWidget* source, AnswerStatus status, const QString& answer);
+    // Escape on a page shown on its own closes it; in a session the session
+    // takes Escape.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Reports the answer to `delegate` `delaySeconds` from now on the main
     // queue (at once for no delay). False, and nothing is sent, when the screen already reported on
@@ -67,4 +85,5 @@ private:
     MemoImpressionViewDelegate* m_impressionDelegate = nullptr;
     std::optional<double> m_questionBeginTime;
     bool m_reported = false;
+    std::function<void()> m_pendingReport;
 };

@@ -146,6 +146,10 @@ void MemoWordImpressionWithoutSceneViewController::viewDidAppear(bool animated) 
     speak();
 }
 
+QWidget* MemoWordImpressionWithoutSceneViewController::firstFocus() const {
+    return m_continueButton;
+}
+
 void MemoWordImpressionWithoutSceneViewController::speakerPlay() {
     speak();
 }

@@ -52,6 +52,7 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    QWidget* firstFocus() const override;
 
 private:
     void buildViews();

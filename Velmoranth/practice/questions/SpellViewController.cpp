@@ -38,6 +38,7 @@ void SpellViewController::setQuestion(std::optional<Question> question) {
 QScrollArea* SpellViewController::contentScrollView() {
     if (!m_contentScrollView) {
         m_contentScrollView = new QScrollArea(this);
+        m_contentScrollView->setFocusPolicy(Qt::NoFocus);
         m_contentScrollView->setFrameShape(QFrame::NoFrame);
         m_contentScrollView->setWidgetResizable(true);
         m_contentScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,6 +73,7 @@ VLTextField* SpellViewController::spellTextField() {
         m_spellTextField = new VLTextField(content());
         m_spellTextField->configure();
         m_spellTextField->setPlaceholderText(vl::Strings::text("title.romaji"));
+        m_spellTextField->setAccessibleName(vl::Strings::text("hint.typed_answer"));
         m_spellTextField->setStyleSheet(
             QString("VLTextField { background: transparent; border: none; border-bottom: 2px solid %1; }")
                 .arg(screenPalette(style()).borderColor.name(QColor::HexArgb)));
@@ -106,7 +108,6 @@ VLButton* SpellViewController::continueButton() {
     if (!m_continueButton) {
         const VLStylePalette palette = screenPalette(style());
         m_continueButton = new VLButton(vl::Strings::text("title.next"), content());
-        m_continueButton->setFocusPolicy(Qt::NoFocus);
         m_continueButton->setTitleColor(palette.accentColor);
         m_continueButton->resize(buttonSize);
         m_continueButton->applyStyle(false, palette.accentColor);
@@ -127,6 +128,13 @@ void SpellViewController::viewDidLoad() {
     layoutContent();
     setFocusProxy(spellTextField());
     spellTextField()->setFocus();
+    // Tab goes from the field to Next, then to the speaker beside the kana.
+    setTabOrder(spellTextField(), continueButton());
+    setTabOrder(continueButton(), speakButton());
+}
+
+QWidget* SpellViewController::firstFocus() const {
+    return m_spellTextField;
 }
 
 void SpellViewController::viewDidLayoutSubviews() {
@@ -162,7 +170,8 @@ void SpellViewController::checkAnswer(const QString& text, bool final) {
     const VLStylePalette palette = screenPalette(style());
     setFieldTextColor(right ? palette.accentColor : palette.subtleColor);
     spellTextField()->setReadOnly(true);
-    continueButton()->setEnabled(false);
+    disableKeepingFocus(continueButton());
+    announceVerdict(spellTextField(), *status, question()->answer->text.value_or(QString()));
     reportAnswer(*status, responseTime, right ? rightReportDelay : wrongReportDelay);
 }
 

@@ -38,6 +38,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    QWidget* firstFocus() const override;
 
 private:
     QWidget* content();

@@ -8,12 +8,14 @@
 #include "ScreenPalette.h"
 #include "ScreenParts.h"
 #include "SpellKanaCell.h"
+#include "moveFocusInGrid.h"
 #include "VLButton.h"
 #include "VLTextField.h"
 
 #include <Console.h>
 #include <Strings.h>
 #include <SystemFont.h>
+#include <nameControl.h>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,13 +67,13 @@ void SpellWithoutSceneViewController::buildViews() {
     m_spellTextField = new VLTextField(m_wordTextFieldView);
     m_spellTextField->setReadOnly(true);
     m_spellTextField->setFocusPolicy(Qt::NoFocus);
+    vl::nameControl(m_spellTextField, "hint.tile_answer");
     m_deleteButton = new IconButton("eraser-33", deleteSide, 28, m_footerView);
+    vl::nameControl(m_deleteButton, "hint.take_back_tile");
     m_continueButton = new VLButton(m_footerView);
-    m_continueButton->setFocusPolicy(Qt::NoFocus);
     connect(m_continueButton, &VLButton::clicked, this, &SpellWithoutSceneViewController::continueAction);
     connect(m_speakerButton, &IconButton::clicked, this, &SpellWithoutSceneViewController::speak);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &SpellWithoutSceneViewController::deleteAction);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SpellWithoutSceneViewController::styleViews() {
@@ -125,8 +127,11 @@ void SpellWithoutSceneViewController::makeAnswerTiles() {
 
 void SpellWithoutSceneViewController::viewDidAppear(bool animated) {
     MemoQuestionViewController::viewDidAppear(animated);
-    setFocus();
     speak();
+}
+
+QWidget* SpellWithoutSceneViewController::firstFocus() const {
+    return m_cells.isEmpty() ? m_continueButton : static_cast<QWidget*>(m_cells.first());
 }
 
 void SpellWithoutSceneViewController::keyPressEvent(QKeyEvent* event) {
@@ -134,6 +139,13 @@ void SpellWithoutSceneViewController::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backspace: deleteAction(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: continueAction(); break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!moveFocusInGrid(m_cells, event->key() == Qt::Key_Down)) {
+            MemoQuestionViewController::keyPressEvent(event);
+            return;
+        }
+        break;
     default: MemoQuestionViewController::keyPressEvent(event); return;
     }
     event->accept();
@@ -155,6 +167,7 @@ void SpellWithoutSceneViewController::selectTile(int index) {
     }
     vl::Console::standard().print("\"bingo\"");
     m_cells[index]->setAnswerStatus(AnswerStatus::right);
+    announceVerdict(m_cells[index], AnswerStatus::right, m_model.rightAnswer().value_or(QString()));
     const double responseTime = elapsedSinceBegin();
     showMeaningHint();
     reportAnswer(AnswerStatus::right, responseTime, completedReportDelay);
@@ -176,6 +189,7 @@ void SpellWithoutSceneViewController::continueAction() {
     if (!status)
         return;
     lockInput(m_wordSpellKanaView);
+    announceVerdict(m_spellTextField, *status, m_model.rightAnswer().value_or(QString()));
     reportAnswer(*status, responseTime, continueReportDelay);
 }
 

@@ -17,8 +17,9 @@ class VLTextField;
 // Asks for a word spelled in kana tiles: the word in its source writing, the
 // tiles tapped so far, and a grid of the word's characters mixed with other
 // kana. The tap that completes the word answers right; continue submits
-// whatever is typed. Backspace takes back the latest tile and Return
-// continues, for those at a keyboard.
+// whatever is typed. At the keyboard, focus starts on the first tile, Tab and
+// the arrow keys move between tiles, Space picks one, Backspace takes back
+// the latest and Return continues.
 class SpellWithoutSceneViewController : public MemoQuestionViewController {
     Q_OBJECT
 public:
@@ -61,6 +62,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void keyPressEvent(QKeyEvent* event) override;
+    QWidget* firstFocus() const override;
 
 private:
     void buildViews();

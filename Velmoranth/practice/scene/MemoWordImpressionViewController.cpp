@@ -45,6 +45,10 @@ bool MemoWordImpressionViewController::canShow(const KanaWord& word) {
            SceneModule::isAvailable();
 }
 
+QWidget* MemoWordImpressionViewController::firstFocus() const {
+    return m_continueButton;
+}
+
 SceneOriginView* MemoWordImpressionViewController::originView() {
     if (!m_originView)
         m_originView = new SceneOriginView(this);
@@ -53,6 +57,8 @@ SceneOriginView* MemoWordImpressionViewController::originView() {
 
 void MemoWordImpressionViewController::buildViews() {
     m_impressionScene = SceneModule::makeView(vl::Console::standard(), clock(), this);
+    // The model turns under the pointer; keys have nothing to do there.
+    m_impressionScene->widget()->setFocusPolicy(Qt::NoFocus);
     m_romajiLabel = makeLabel(this, 22);
     m_mainTextLabel = makeLabel(this, mainTextSize);
     m_subTextLabel = makeLabel(this, 18);

@@ -49,6 +49,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    QWidget* firstFocus() const override;
 
 private:
     void buildViews();

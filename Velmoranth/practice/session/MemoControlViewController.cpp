@@ -9,14 +9,16 @@
 
 #include <Appearance.h>
 #include <Hud.h>
+#include <ImageButton.h>
 #include <MemoModeText.h>
 #include <Scheduler.h>
 #include <SystemFont.h>
 #include <VLNavigationController.h>
 #include <VLProgressView.h>
+#include <nameControl.h>
 
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -48,6 +50,9 @@ MemoControlViewController::MemoControlViewController(MemoSessionServices& servic
 }
 
 MemoControlViewController::~MemoControlViewController() {
+    // A session that goes without being closed (the program quits) still
+    // keeps the answers its screens were about to report.
+    m_flow.recordPendingAnswers();
     // The screens go before the session they report to.
     delete m_questNavigationController;
     m_console.print(QStringLiteral("all memo objects deinit"));
@@ -88,17 +93,19 @@ VLProgressView* MemoControlViewController::progressView() {
         m_progressView = new VLProgressView(this);
         m_progressView->layer().backgroundColor = QColor(27, 74, 87, qRound(0.17 * 255));
         m_progressView->layer().cornerRadius = progressHeight / 2.0;
+        vl::nameControl(m_progressView, "hint.session_progress");
     }
     return m_progressView;
 }
 
-QPushButton* MemoControlViewController::backButton() {
+vl::ImageButton* MemoControlViewController::backButton() {
     if (!m_backButton) {
-        m_backButton = new QPushButton(this);
-        m_backButton->setFlat(true);
-        m_backButton->setCursor(Qt::PointingHandCursor);
-        m_backButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-        connect(m_backButton, &QPushButton::clicked, this, &MemoControlViewController::dismissMemo);
+        m_backButton = new vl::ImageButton(vl::Image::named(QStringLiteral("e-remove")), this);
+        m_backButton->layer().cornerRadius = closeSize / 2.0;
+        // The cross at its own size, centred; the ring of focus runs round it.
+        m_backButton->setContentInsets(QMarginsF(5, 5, 5, 5));
+        vl::nameControl(m_backButton, "hint.close_session");
+        connect(m_backButton, &QAbstractButton::clicked, this, &MemoControlViewController::dismissMemo);
     }
     return m_backButton;
 }
@@ -153,12 +160,7 @@ void MemoControlViewController::applyTheme() {
     setLabelTextColor(titleLabel(), palette.textColor);
     setLabelTextColor(subTitleLabel(), withAlpha(palette.textColor, 0.65));
     progressView()->setStrokeColor(palette.accentColor);
-    const vl::Image close = vl::Image::named(QStringLiteral("e-remove"));
-    if (!close.isNull()) {
-        const QSizeF size = close.size();
-        backButton()->setIcon(QIcon(QPixmap::fromImage(close.tinted(palette.subtleColor).toImage(size, 2.0))));
-        backButton()->setIconSize(size.toSize());
-    }
+    backButton()->setTintColor(palette.subtleColor);
 }
 
 void MemoControlViewController::viewDidLayoutSubviews() {
@@ -170,6 +172,14 @@ void MemoControlViewController::viewDidLayoutSubviews() {
     const int textWidth = qMax(0, width() - close.right() - 20);
     titleLabel()->setGeometry(close.right() + 1 + 5, close.top(), textWidth, 18);
     subTitleLabel()->setGeometry(titleLabel()->x() + 1, titleLabel()->geometry().bottom() + 1 + 2, textWidth, 12);
+}
+
+void MemoControlViewController::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        dismissMemo();
+        return;
+    }
+    VLBackgroundViewController::keyPressEvent(event);
 }
 
 void MemoControlViewController::dress(VLBackgroundViewController* screen) {
@@ -228,6 +238,14 @@ void MemoControlViewController::dismiss(std::function<void()> completion) {
 
 void MemoControlViewController::releaseScreens() {
     questNavigationController()->setViewControllers({}, false);
+}
+
+void MemoControlViewController::flushPendingAnswers() {
+    if (!m_questNavigationController)
+        return;
+    for (vl::Screen* screen : m_questNavigationController->viewControllers())
+        if (auto* question = qobject_cast<MemoQuestionViewController*>(screen))
+            question->flushPendingReport();
 }
 
 void MemoControlViewController::didAnswer(const Question& question, AnswerStatus status, double responseTime) {

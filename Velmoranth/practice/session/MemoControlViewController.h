@@ -13,14 +13,19 @@
 class MemoQuestionScreenFactory;
 class MemoSessionServices;
 class QLabel;
-class QPushButton;
 class VLNavigationController;
 class VLProgressView;
+
+namespace vl {
+class ImageButton;
+}
 
 // A practice session: the close button, title and progress line over a
 // stack of question screens that ends on the summary. The presenter sets the
 // mode and its inputs (a lesson, the items to review, or prepared questions)
 // before the session is shown; what the session decides lives in its flow.
+// Escape closes the session, as the close button does; the close button is
+// reached by Tab but never takes focus by itself.
 class MemoControlViewController : public VLBackgroundViewController,
                                   public QuestionDelegate,
                                   public MemoImpressionViewDelegate,
@@ -46,7 +51,7 @@ public:
 
     VLNavigationController* questNavigationController();
     VLProgressView* progressView();
-    QPushButton* backButton();
+    vl::ImageButton* backButton();
     QLabel* titleLabel();
     QLabel* subTitleLabel();
 
@@ -62,6 +67,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showQuestion(const Question& question, bool animated) override;
@@ -71,6 +77,7 @@ private:
     void showNotice(const QString& text) override;
     void dismiss(std::function<void()> completion) override;
     void releaseScreens() override;
+    void flushPendingAnswers() override;
 
     void embedQuestNavigationController();
     void applyTheme();
@@ -82,7 +89,7 @@ private:
     MemoSessionFlow m_flow;
     VLNavigationController* m_questNavigationController = nullptr;
     VLProgressView* m_progressView = nullptr;
-    QPushButton* m_backButton = nullptr;
+    vl::ImageButton* m_backButton = nullptr;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_subTitleLabel = nullptr;
 };

@@ -121,6 +121,8 @@ void MemoSessionFlow::didAnswer(const Question& question, AnswerStatus status, d
     const bool recorded = m_mode == MemoMode::learning || m_mode == MemoMode::review;
     if (recorded && question.type == QuestionType::choice && !m_services.recordTraining(question, status, responseTime))
         m_unstored.insert(question.index);
+    if (m_closing)
+        return;
     queueProgressStep(*position);
     if (status == AnswerStatus::wrong)
         insertFollowUp(*position, question);
@@ -176,7 +178,7 @@ void MemoSessionFlow::insertFollowUp(qsizetype position, const Question& questio
 
 void MemoSessionFlow::didFinishImpression(const Question& question) {
     const std::optional<qsizetype> position = takePosition(question);
-    if (!position)
+    if (!position || m_closing)
         return;
     queueProgressStep(*position);
     advance(*position);
@@ -190,6 +192,9 @@ void MemoSessionFlow::finishQuestions() {
     const double average = sum / double(m_questionRespond.size());
     m_console.print(debugForm(QStringLiteral("averangeResponseTime %1s")
                                   .arg(QString::number(average, 'g', QLocale::FloatingPointShortest))));
+    // The summary grades against the baseline the session found, never one
+    // it has just stored from its own answers.
+    m_gradingBaseline = motherLanguageResponseTime();
     storeBaseline(average);
     showSummery();
 }
@@ -212,7 +217,7 @@ void MemoSessionFlow::showSummery() {
         summery.lesson = m_lesson;
     }
     markLearnedKanas(summery);
-    const MemoSummeryModel model(std::move(summery), motherLanguageResponseTime(), m_services.allKanaData());
+    const MemoSummeryModel model(std::move(summery), m_gradingBaseline, m_services.allKanaData());
     m_summeryShown = true;
     m_view.showSummery(model);
 }
@@ -220,7 +225,7 @@ void MemoSessionFlow::showSummery() {
 void MemoSessionFlow::markLearnedKanas(MemoSummery summery) {
     // An answer the store did not take taught the schedule nothing; it marks nothing learned either.
     summery.questions.removeIf([this](const Question& question) { return m_unstored.contains(question.index); });
-    const MemoSummeryModel model(std::move(summery), motherLanguageResponseTime(), m_services.allKanaData());
+    const MemoSummeryModel model(std::move(summery), m_gradingBaseline, m_services.allKanaData());
     for (const MemoSummeryModel::LearnedKana& learned : model.learnedKanas()) {
         if (learned.script == LangKind::hiragana)
             learned.kana.setHiraganaLearned(true);
@@ -246,9 +251,18 @@ void MemoSessionFlow::didCloseSummery(bool finish) {
         startLesson(*m_lesson, true);
 }
 
+void MemoSessionFlow::recordPendingAnswers() {
+    if (m_closed || m_closing)
+        return;
+    m_closing = true;
+    m_view.flushPendingAnswers();
+    m_closing = false;
+}
+
 void MemoSessionFlow::dismissMemo() {
     if (m_closed)
         return;
+    recordPendingAnswers();
     m_closed = true;
     m_view.dismiss([self = QPointer<MemoSessionFlow>(this)] {
         if (!self)

@@ -28,12 +28,16 @@ struct MemoSummery;
 // A wrong answer puts an impression page on the same item and the same
 // question again right behind the current one. Each question is taken once:
 // a second report on it, or any report after the session was closed, is
-// dropped. While the first-run flag is set, every session that ends stores
+// dropped. An answer the learner gave just before closing, still waiting for
+// its screen's delay, is recorded as the session closes (and nothing else
+// follows from it). While the first-run flag is set, every session that ends stores
 // its average as the baseline when that is a finite positive number; only a
 // baseline round that stored one clears the flag, so a round without one
 // runs again next time. When the progress store cannot record answers the
 // learner is told as a recorded session starts, and answers that were not
-// stored mark no kana learned.
+// stored mark no kana learned. A summary grades against the baseline stored
+// before its questions ended, so no session grades itself against its own
+// answers.
 class MemoSessionFlow : public QObject {
     Q_OBJECT
 public:
@@ -69,9 +73,13 @@ public:
     void finishQuestions();
     void showSummery();
     void didCloseSummery(bool finish);
-    // Closes the session: once dismissed, lets go of its screens, hands the
-    // word book to the widget and counts a completed session, once.
+    // Closes the session: records the answers still on their way, then, once
+    // dismissed, lets go of its screens, hands the word book to the widget
+    // and counts a completed session, once.
     void dismissMemo();
+    // Records the answers still waiting for their screens' delay; a session
+    // that goes away without closing (the program quits) calls it too.
+    void recordPendingAnswers();
 
 private:
     std::optional<qsizetype> takePosition(const Question& question);
@@ -101,4 +109,6 @@ private:
     bool m_baselineStored = false;
     bool m_summeryShown = false;
     bool m_closed = false;
+    bool m_closing = false;
+    std::optional<double> m_gradingBaseline;
 };

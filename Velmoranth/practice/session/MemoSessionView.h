@@ -25,4 +25,6 @@ public:
     virtual void dismiss(std::function<void()> completion) = 0;
     // Lets go of every question screen and the summary.
     virtual void releaseScreens() = 0;
+    // Has every screen whose answer still waits for its delay report it now.
+    virtual void flushPendingAnswers() = 0;
 };

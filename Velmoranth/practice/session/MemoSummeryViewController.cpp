@@ -10,6 +10,7 @@
 
 #include <VLButton.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +39,8 @@ double MemoSummeryViewController::averageResponseTime() const {
 QScrollArea* MemoSummeryViewController::summeryCollectionView() {
     if (!m_summeryCollectionView) {
         m_summeryCollectionView = new QScrollArea(this);
+        // The summary scrolls with the keys wherever focus is; the list is no Tab stop.
+        m_summeryCollectionView->setFocusPolicy(Qt::NoFocus);
         m_summeryCollectionView->setFrameShape(QFrame::NoFrame);
         m_summeryCollectionView->setWidgetResizable(true);
         m_summeryCollectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,6 +73,25 @@ void MemoSummeryViewController::viewDidLoad() {
     content->setAutoFillBackground(false);
     summeryCollectionView()->show();
     reloadData();
+}
+
+void MemoSummeryViewController::viewDidAppear(bool animated) {
+    VLBackgroundViewController::viewDidAppear(animated);
+    m_footer->confirmButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void MemoSummeryViewController::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = summeryCollectionView()->verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    default: VLBackgroundViewController::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void MemoSummeryViewController::viewDidLayoutSubviews() {

@@ -18,6 +18,8 @@ class SummeryLayout;
 // The end of a session: every kept answer with its time and speed grade,
 // the average, and a done button that hands the summary back to the session.
 // The grades are worked out once, when the summary is given its answers.
+// Done has focus when the summary appears; the arrow and page keys scroll
+// the list.
 class MemoSummeryViewController : public VLBackgroundViewController {
     Q_OBJECT
 public:
@@ -39,7 +41,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void reloadData();

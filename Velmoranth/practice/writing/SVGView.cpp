@@ -4,6 +4,7 @@
 #include "WebEngine.h"
 #include "WebPage.h"
 
+#include <QChildEvent>
 #include <QVBoxLayout>
 
 std::unique_ptr<SVGView> SVGView::create(const QString& name, AnimationOwner animationOwner,
@@ -48,8 +49,25 @@ void SVGView::setup() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page->widget());
+    keepOutOfTabOrder(page->widget());
     page->setLoadFinishedHandler([this](bool ok) { emit loaded(ok); });
     page->setHtml(m_loader->html());
+}
+
+void SVGView::keepOutOfTabOrder(QWidget* widget) {
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        keepOutOfTabOrder(child);
+}
+
+bool SVGView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildPolished) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            keepOutOfTabOrder(static_cast<QWidget*>(child));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SVGView::play(JavaScriptExecutor::Completion completion) {

@@ -14,7 +14,8 @@ class WebPage;
 }
 
 // Shows one stroke-order drawing in an embedded web page that is transparent,
-// does not scroll and takes no input. Whether the drawing animates lives only
+// does not scroll and takes no input: no clicks, no keys, no Tab stop (the
+// engine's own widgets are kept out of the Tab order as it makes them). Whether the drawing animates lives only
 // in the page: play, pause and isPlaying ask it by script.
 class SVGView : public QWidget {
     Q_OBJECT
@@ -44,7 +45,11 @@ signals:
     // The page has loaded (or failed to).
     void loaded(bool ok);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void keepOutOfTabOrder(QWidget* widget);
     void setup();
 
     std::unique_ptr<SVGLoader> m_loader;

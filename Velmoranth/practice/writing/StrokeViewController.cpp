@@ -14,8 +14,10 @@
 #include "SegmentedControl.h"
 #include "Strings.h"
 #include "SystemFont.h"
+#include "nameControl.h"
 
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QLabel>
 #include <QScreen>
 
@@ -54,21 +56,27 @@ StrokeViewController::StrokeViewController(KanaBrain& brain, vl::Console& consol
 StrokeViewController::~StrokeViewController() = default;
 
 vl::SegmentedControl* StrokeViewController::segmentedControl() {
-    if (!m_segmentedControl)
+    if (!m_segmentedControl) {
         m_segmentedControl =
             new vl::SegmentedControl({vl::Strings::text("title.hiragana"), vl::Strings::text("title.katakana")}, this);
+        vl::nameControl(m_segmentedControl, "hint.script_switch");
+    }
     return m_segmentedControl;
 }
 
 vl::ImageButton* StrokeViewController::backButton() {
-    if (!m_backButton)
+    if (!m_backButton) {
         m_backButton = makeArrowButton("back", this);
+        vl::nameControl(m_backButton, "hint.previous_kana");
+    }
     return m_backButton;
 }
 
 vl::ImageButton* StrokeViewController::nextButton() {
-    if (!m_nextButton)
+    if (!m_nextButton) {
         m_nextButton = makeArrowButton("right-arrow", this);
+        vl::nameControl(m_nextButton, "hint.next_kana");
+    }
     return m_nextButton;
 }
 
@@ -79,6 +87,7 @@ vl::ImageButton* StrokeViewController::eraseButton() {
         m_eraseButton->layer().backgroundColor = green;
         m_eraseButton->layer().cornerRadius = 18;
         m_eraseButton->setContentInsets(QMarginsF(10, 10, 10, 10));
+        vl::nameControl(m_eraseButton, "hint.erase_drawing");
     }
     return m_eraseButton;
 }
@@ -116,6 +125,7 @@ vl::DrawingCanvas* StrokeViewController::drawView() {
         settings.fillColor = settings.strokeColor;
         settings.fontSize = 24;
         settings.fontName = "Marker Felt";
+        vl::nameControl(m_drawView, "hint.writing_area");
     }
     return m_drawView;
 }
@@ -141,6 +151,9 @@ void StrokeViewController::viewDidLoad() {
     connect(m_closeButton, &QAbstractButton::clicked, this, &StrokeViewController::dismissSelf);
     navigationItem().setLeftBarButtonItem(m_closeButton);
     setTitle(vl::Strings::text("title.writing_practice"));
+    // Focus may sit in the navigation bar (close, script switch), outside this
+    // screen: Escape listens on the whole window while the screen shows.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &StrokeViewController::dismissSelf);
     setAutoFillBackground(true);
 
     svgGridImageView();
@@ -160,6 +173,11 @@ void StrokeViewController::viewDidLoad() {
     // The classifier takes longer than a frame to read: start now, not at the first check.
     if (m_checker)
         m_checker->prepare();
+}
+
+void StrokeViewController::viewDidAppear(bool animated) {
+    vl::Screen::viewDidAppear(animated);
+    nextButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void StrokeViewController::segmentedControlValueChanged() {

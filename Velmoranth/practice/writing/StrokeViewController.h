@@ -25,6 +25,8 @@ class SegmentedControl;
 // The handwriting practice screen: a kana's stroke-order animation on a grid
 // with steps to the previous and next kana and its romaji under it, and a
 // larger grid below on which the learner writes the kana with a pen.
+// At the keyboard, focus starts on the step to the next kana, Tab reaches
+// the script switch, both steps and the eraser, and Escape closes.
 class StrokeViewController : public vl::Screen {
     Q_OBJECT
 public:
@@ -71,6 +73,7 @@ public slots:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

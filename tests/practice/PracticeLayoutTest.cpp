@@ -1,0 +1,125 @@
+#include "QtPrinters.h"
+#include "SessionScreensFixture.h"
+
+#include "MemoChoiceViewController.h"
+#include "MemoSummeryViewController.h"
+#include "PracticeTestQuestions.h"
+
+#include <LayoutFit.h>
+#include <Strings.h>
+
+#include <functional>
+
+namespace {
+
+using namespace ScreenTestData;
+
+// Windows of a 1366 by 768 laptop screen and of the smallest layout the
+// screens are made for, as the window's outer size: the menu bar takes its
+// share, as in the program.
+const QSize laptop(1366, 768);
+const QSize smallest(1024, 640);
+
+const KanaData ka = kana("ka", "か", "カ", "kana", "加", "加");
+
+struct LayoutCase {
+    const char* name;
+    std::function<Question()> question;
+};
+
+void PrintTo(const LayoutCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+using Place = std::tuple<LayoutCase, QSize, const char*>;
+
+class PracticeLayoutTest : public SessionScreensFixture, public ::testing::WithParamInterface<Place> {
+protected:
+    void SetUp() override {
+        SessionScreensFixture::SetUp();
+        vl::Strings::setTableForTesting(std::get<2>(GetParam()));
+    }
+};
+
+// Every question screen and the summary, under the session's header, in a
+// laptop's window and the smallest one, in each interface language: all of
+// it on screen (or in reach of the wheel), no text cut off, nothing on top
+// of anything else.
+TEST_P(PracticeLayoutTest, EveryScreenShowsAllItHolds) {
+    const auto& [screen, size, language] = GetParam();
+    practiceQuestions = {screen.question()};
+    open(MemoMode::practice, size);
+    ASSERT_NE(top<MemoQuestionViewController>(), nullptr);
+    EXPECT_TRUE(layoutFits(session)) << "at " << size.width() << "x" << size.height() << " in " << language;
+}
+
+Question kaChoice() {
+    return question(QuestionType::choice, QuestionCategory::kana, ka, LangKind::romaji, LangKind::hiragana, text("か"),
+                    {text("き"), text("く"), text("け")});
+}
+
+Question wordChoice() {
+    return question(QuestionType::choice, QuestionCategory::word,
+                    word("reizouko", "冷蔵庫", "れいぞうこ", std::nullopt, "refrigerator"), LangKind::romaji,
+                    LangKind::hiragana, text("れいぞうこ"), {text("れいぞうご"), text("れえぞうこ"), text("れいそうこ")});
+}
+
+Question kanaCard() {
+    Question card = question(QuestionType::impression, QuestionCategory::kana, ka, LangKind::romaji,
+                             LangKind::hiragana);
+    card.showOrigin = true;
+    return card;
+}
+
+Question wordCard() {
+    KanaWord fridge = word("reizouko", "冷蔵庫", "れいぞうこ", std::nullopt, "refrigerator");
+    fridge.significanceEN = "Literally a cold store house: 冷 cold, 蔵 storehouse, 庫 warehouse.";
+    return question(QuestionType::impression, QuestionCategory::word, fridge, LangKind::romaji, LangKind::hiragana);
+}
+
+Question longTiles() {
+    return question(QuestionType::spell, QuestionCategory::word,
+                    word("reizouko", "冷蔵庫", "れいぞうこ", std::nullopt, "refrigerator"), LangKind::romaji,
+                    LangKind::hiragana);
+}
+
+Question typed() {
+    return question(QuestionType::spell, QuestionCategory::kana, kana("shi", "し", "シ"), LangKind::hiragana,
+                    LangKind::romaji, text("shi", QString("si")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PracticeLayoutTest,
+    ::testing::Combine(::testing::Values(LayoutCase{"IntroCard", [] { return PracticeTestQuestions::introCard("i"); }},
+                                         LayoutCase{"KanaChoice", kaChoice}, LayoutCase{"WordChoice", wordChoice},
+                                         LayoutCase{"KanaCard", kanaCard}, LayoutCase{"WordCard", wordCard},
+                                         LayoutCase{"TileSpelling", longTiles}, LayoutCase{"TypedSpelling", typed}),
+                       ::testing::Values(laptop, smallest), ::testing::Values("en", "base", "tc")),
+    [](const auto& info) {
+        const QSize size = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(size.width()) + "x" +
+               std::to_string(size.height()) + "_" + std::get<2>(info.param);
+    });
+
+class SummaryLayoutTest : public SessionScreensFixture, public ::testing::WithParamInterface<QSize> {};
+
+// A long summary scrolls; what shows fits.
+TEST_P(SummaryLayoutTest, ALongSummaryScrollsAndShowsAllItHolds) {
+    for (int i = 0; i < 12; ++i)
+        practiceQuestions << kaChoice();
+    open(MemoMode::practice, GetParam());
+    for (int i = 0; i < 12; ++i) {
+        auto* choice = top<MemoChoiceViewController>();
+        ASSERT_NE(choice, nullptr);
+        for (int option = 0; option < choice->answers().size(); ++option)
+            if (choice->answers()[option].text == "か")
+                choice->selectAnswer(option);
+        advance(MemoChoiceViewController::reportDelay);
+    }
+    ASSERT_NE(top<MemoSummeryViewController>(), nullptr);
+    EXPECT_TRUE(layoutFits(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SummaryLayoutTest, ::testing::Values(laptop, smallest));
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "SessionScreensFixture.h"
+
+#include "MemoChoiceViewController.h"
+#include "MemoWordImpressionWithoutSceneViewController.h"
+#include "SpellViewController.h"
+#include "SpellWithoutSceneViewController.h"
+
+#include <Appearance.h>
+#include <VLNavigationController.h>
+
+#include <QMenuBar>
+#include <QTest>
+
+MemoQuestionViewController* RealScreens::makeScreen(MemoQuestionScreenKind kind) {
+    switch (kind) {
+    case MemoQuestionScreenKind::choice: return new MemoChoiceViewController(m_clock, m_random);
+    case MemoQuestionScreenKind::impressionWithoutScene: return new MemoWordImpressionWithoutSceneViewController(m_clock);
+    case MemoQuestionScreenKind::spell: return new SpellViewController(m_clock);
+    case MemoQuestionScreenKind::spellWithoutScene:
+        return new SpellWithoutSceneViewController(m_clock, m_random, &m_kana);
+    default: return MemoQuestionScreenFactory::standard().makeScreen(kind);
+    }
+}
+
+void SessionScreensFixture::SetUp() {
+    QuestionScreensFixture::SetUp();
+    vl::Appearance::setDarkForTesting(false);
+    window.menuBar()->addMenu("Velmoranth")->addAction("Quit Velmoranth");
+    host = new vl::Screen;
+    window.setCentralWidget(host);
+}
+
+void SessionScreensFixture::TearDown() {
+    vl::Appearance::setDarkForTesting(std::nullopt);
+    QuestionScreensFixture::TearDown();
+}
+
+MemoControlViewController* SessionScreensFixture::open(MemoMode mode, QSize windowSize) {
+    window.resize(windowSize);
+    window.show();
+    session = new MemoControlViewController(services, screens);
+    session->setMode(mode);
+    if (mode == MemoMode::practice)
+        session->setQuestions(practiceQuestions);
+    host->present(new VLNavigationController(session), false);
+    scheduler.runPending();
+    advance(vl::Screen::transitionSeconds);
+    return session;
+}
+
+void SessionScreensFixture::activate() {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FakeSessionServices.h"
+#include "QuestionScreensFixture.h"
+#include "TemporarySettings.h"
+
+#include "MemoControlViewController.h"
+#include "MemoQuestionScreenFactory.h"
+
+#include <RandomSource.h>
+#include <Screen.h>
+#include <VLNavigationController.h>
+
+#include <QMainWindow>
+
+// The program's question screens on the test's clock, random source and kana.
+class RealScreens : public MemoQuestionScreenFactory {
+public:
+    RealScreens(vl::Clock& clock, vl::RandomSource& random, const QList<KanaData>& kana)
+        : m_clock(clock), m_random(random), m_kana(kana) {}
+
+    MemoQuestionViewController* makeScreen(MemoQuestionScreenKind kind) override;
+
+private:
+    vl::Clock& m_clock;
+    vl::RandomSource& m_random;
+    const QList<KanaData>& m_kana;
+};
+
+// Sessions of real question screens in a desktop window with a menu bar, as
+// the program shows them: presented over the window's content area, in the
+// light appearance, on fake core services.
+class SessionScreensFixture : public QuestionScreensFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a session of `mode` in a window of `windowSize`: a practice
+    // session asks `practiceQuestions`, the others the fake services.
+    MemoControlViewController* open(MemoMode mode, QSize windowSize = QSize(1000, 900));
+    // The screen on top of the session once its slide has ended.
+    template <typename Screen>
+    Screen* top() {
+        advance(vl::Screen::transitionSeconds);
+        return qobject_cast<Screen*>(session->questNavigationController()->topViewController());
+    }
+    // Makes the window the active one, so that keys reach the focused control.
+    void activate();
+
+    TemporarySettings settings;
+    vl::SeededRandom random{4};
+    const QList<KanaData> pool = ScreenTestData::basicKana();
+    RealScreens screens{clock, random, pool};
+    FakeSessionServices services;
+    QList<Question> practiceQuestions;
+    QMainWindow window;
+    vl::Screen* host = nullptr;
+    MemoControlViewController* session = nullptr;
+};
