@@ -20,11 +20,14 @@
 #include "svgName.h"
 
 #include <KeyboardReach.h>
+#include <LayoutFit.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -56,6 +59,7 @@ protected:
           scope(scheduler) {
         screen = new StrokeViewController(brain, console, &window);
         window.resize(800, 900);
+        screen->resize(window.size());
         window.show();
     }
     ~StrokeViewControllerTest() override { vl::Strings::setTableForTesting({}); }
@@ -341,6 +345,30 @@ TEST_F(StrokeViewControllerTest, EveryControlIsReachedByKeyboardAndEscapeCloses)
     scheduler.advance(vl::Screen::transitionSeconds);
     EXPECT_EQ(root.presentedScreen(), nullptr);
 }
+
+class StrokeWindowTest : public StrokeViewControllerTest, public ::testing::WithParamInterface<QSize> {};
+
+// In a laptop's window and the smallest one, under the menu bar and the
+// screen's own navigation bar: both grids, the steps, the romaji and the
+// eraser all show, whole and apart.
+TEST_P(StrokeWindowTest, TheScreenFitsTheWindow) {
+    QMainWindow main;
+    main.menuBar()->addMenu("Velmoranth");
+    auto* host = new vl::Screen;
+    main.setCentralWidget(host);
+    main.resize(GetParam());
+    main.show();
+    auto* opened = new StrokeViewController(brain, console);
+    opened->setCurrentKana(kana(5));
+    auto* navigation = new vl::NavigationController(opened);
+    host->present(navigation, false);
+    scheduler.runPending();
+    EXPECT_TRUE(layoutFits(navigation));
+    const QRect canvas(opened->drawView()->mapTo(&main, QPoint()), opened->drawView()->size());
+    EXPECT_TRUE(main.rect().contains(canvas)) << "the canvas runs off the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StrokeWindowTest, ::testing::Values(QSize(1366, 768), QSize(1024, 640)));
 
 TEST(HandwritingVerdictTest, ThresholdsAreSinglePrecision) {
     EXPECT_EQ(HandwritingVerdict::forConfidence(0.7f), QString::fromUtf8("普通"));

@@ -10,7 +10,13 @@
 #include <ImageView.h>
 #include <NavigationController.h>
 
+#include <KeyboardReach.h>
+#include <LayoutFit.h>
+
+#include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -129,6 +135,37 @@ TEST_F(MemoWordImpressionViewControllerTest, ContinueReportsOnceInASessionAndOnl
     EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000));
     EXPECT_EQ(delegate.reports, 1);
 }
+
+class SceneWindowTest : public MemoWordImpressionViewControllerTest, public ::testing::WithParamInterface<QSize> {};
+
+// In a laptop's window and the smallest one, under the menu bar: the model,
+// the word, its note and Next all show, nothing cut off or on top of another;
+// Next has focus, and Tab reaches Next and the speaker but not the 3D view.
+TEST_P(SceneWindowTest, ThePageFitsTheWindowAndItsControlsAreReachedByKeyboard) {
+    SKIP_WITHOUT_DISPLAY();
+    QMainWindow window;
+    window.menuBar()->addMenu("Velmoranth");
+    auto* host = new vl::Screen;
+    window.setCentralWidget(host);
+    window.resize(GetParam());
+    window.show();
+    MemoWordImpressionViewController* page = makePage(apple());
+    // As in a session or from the word book: no navigation bar above the page.
+    auto* navigation = new vl::NavigationController(page);
+    navigation->setNavigationBarHidden(true);
+    host->present(navigation, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isOnScreen(); }, 5000));
+    EXPECT_TRUE(layoutFits(page));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), page->continueButton());
+    const KeyboardReach reach(page);
+    EXPECT_EQ(reach.faults(), QStringList());
+    EXPECT_TRUE(reach.reached().contains(page->speakerButton()));
+    EXPECT_FALSE(reach.reached().contains(page->impressionScene()->widget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SceneWindowTest, ::testing::Values(QSize(1366, 768), QSize(1024, 640)));
 
 TEST_F(MemoWordImpressionViewControllerTest, ACoveredPageLeavesItsNavigationStack) {
     SKIP_WITHOUT_DISPLAY();

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -49,6 +51,19 @@ QRect rectIn(const QWidget* widget, const QWidget* ancestor) {
     return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
 }
 
+// The part of a piece that shows something: a label's text where its
+// alignment puts it, the whole of anything else.
+QRect drawnRect(const QWidget* piece) {
+    const auto* label = qobject_cast<const QLabel*>(piece);
+    if (!label || !label->pixmap().isNull())
+        return piece->rect();
+    QSize text = label->sizeHint();
+    if (label->wordWrap())
+        text = QSize(label->width(), label->heightForWidth(label->width()));
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text.boundedTo(label->size()),
+                               label->rect());
+}
+
 bool within(const QRect& inner, const QRect& outer) {
     return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
 }
@@ -56,6 +71,8 @@ bool within(const QRect& inner, const QRect& outer) {
 }  // namespace
 
 LayoutFit::LayoutFit(QWidget* root) : m_root(root) {
+    // Layouts asked for and not yet run would show a screen half placed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* child : root->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         collect(child);
     for (QWidget* piece : std::as_const(m_pieces)) {
@@ -77,9 +94,15 @@ void LayoutFit::collect(QWidget* widget) {
 }
 
 void LayoutFit::checkPlace(QWidget* piece) {
+    // Up the chain of containers; past a scroll area's viewport the piece can
+    // be scrolled into view, and the scroll area itself must then fit.
+    QWidget* subject = piece;
     for (QWidget* ancestor = piece->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (!isScrolledViewport(ancestor) && !within(rectIn(piece, ancestor), ancestor->rect())) {
-            m_faults << QStringLiteral("%1 lies outside %2").arg(KeyboardReach::describe(piece),
+        if (isScrolledViewport(ancestor)) {
+            subject = ancestor->parentWidget();
+            ancestor = subject;
+        } else if (!within(rectIn(subject, ancestor), ancestor->rect())) {
+            m_faults << QStringLiteral("%1 lies outside %2").arg(KeyboardReach::describe(subject),
                                                                  ancestor == m_root ? QStringLiteral("the screen")
                                                                                     : KeyboardReach::describe(ancestor));
             return;
@@ -96,7 +119,12 @@ void LayoutFit::checkText(QWidget* piece) {
                 m_faults << QStringLiteral("%1 cuts off its last lines").arg(KeyboardReach::describe(label));
         } else if (label->width() + slack < label->sizeHint().width() ||
                    label->height() + slack < label->fontMetrics().height()) {
-            m_faults << QStringLiteral("%1 cuts off its text").arg(KeyboardReach::describe(label));
+            m_faults << QStringLiteral("%1 cuts off its text (%2x%3 for %4x%5)")
+                            .arg(KeyboardReach::describe(label))
+                            .arg(label->width())
+                            .arg(label->height())
+                            .arg(label->sizeHint().width())
+                            .arg(label->fontMetrics().height());
         }
         return;
     }
@@ -106,11 +134,24 @@ void LayoutFit::checkText(QWidget* piece) {
     }
 }
 
+// Where a piece shows in the root: what its containers (a scrolled list)
+// leave of it.
+QRect LayoutFit::shownRect(const QWidget* piece) const {
+    const QRect shown = piece->visibleRegion().boundingRect().intersected(drawnRect(piece));
+    return shown.isEmpty() ? QRect() : QRect(piece->mapTo(m_root, shown.topLeft()), shown.size());
+}
+
 void LayoutFit::checkOverlaps() {
+    QList<QRect> shown;
+    for (QWidget* piece : std::as_const(m_pieces)) {
+        const QRect rect = shownRect(piece).adjusted(slack, slack, -slack, -slack);
+        shown << (rect.isValid() ? rect : QRect());
+    }
     for (qsizetype i = 0; i < m_pieces.size(); ++i) {
-        const QRect a = rectIn(m_pieces[i], m_root).adjusted(slack, slack, -slack, -slack);
+        if (shown[i].isEmpty())
+            continue;
         for (qsizetype j = i + 1; j < m_pieces.size(); ++j) {
-            if (a.intersects(rectIn(m_pieces[j], m_root).adjusted(slack, slack, -slack, -slack)))
+            if (!shown[j].isEmpty() && shown[i].intersects(shown[j]))
                 m_faults << QStringLiteral("%1 overlaps %2")
                                 .arg(KeyboardReach::describe(m_pieces[i]), KeyboardReach::describe(m_pieces[j]));
         }

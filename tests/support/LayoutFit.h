@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ private:
     void checkPlace(QWidget* piece);
     void checkText(QWidget* piece);
     void checkOverlaps();
+    QRect shownRect(const QWidget* piece) const;
 
     QWidget* m_root;
     QList<QWidget*> m_pieces;

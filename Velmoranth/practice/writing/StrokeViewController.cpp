@@ -26,6 +26,8 @@ namespace {
 constexpr double flashSeconds = 1.0;
 constexpr qreal svgGridSide = 170;
 constexpr qreal drawViewSide = 300;
+constexpr int gridTop = 20;
+constexpr int bottomMargin = 20;
 
 vl::ImageView* makeGrid(QWidget* parent) {
     auto* grid = new vl::ImageView(parent);
@@ -302,13 +304,22 @@ void StrokeViewController::applyAppearance() {
     nextButton()->setTintColor(arrows);
 }
 
+qreal StrokeViewController::fittingFactor(int height, int romajiHeight) {
+    // What the two grids leave of the height: the gaps above, between and
+    // under them, and the romaji line.
+    const int fixed = gridTop + 20 + romajiHeight + 40 + bottomMargin;
+    return qMax(0.0, qreal(height - fixed) / (svgGridSide + drawViewSide));
+}
+
 void StrokeViewController::layoutParts() {
-    const qreal factor = screenScaleFactor();
+    // A desktop window may be lower than the grids at their size: they shrink
+    // together so that the whole canvas stays in the window.
+    const qreal factor = qMin(screenScaleFactor(), fittingFactor(height(), romajiLabel()->sizeHint().height()));
     const int gridSide = qRound(svgGridSide * factor);
     const int canvasSide = qRound(drawViewSide * factor);
     const int centreX = width() / 2;
 
-    const QRect grid(centreX - gridSide / 2, contentsMargins().top() + 20, gridSide, gridSide);
+    const QRect grid(centreX - gridSide / 2, contentsMargins().top() + gridTop, gridSide, gridSide);
     svgGridImageView()->setGeometry(grid);
     if (m_svgView)
         m_svgView->setGeometry(grid);

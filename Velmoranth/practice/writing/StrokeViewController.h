@@ -60,6 +60,9 @@ public:
     // How much the grids grow or shrink on a screen of `screenSize` points.
     static qreal screenScaleFactor(QSize screenSize);
     static qreal screenScaleFactor();
+    // The largest share of their size the two grids can take in a screen of
+    // `height` points with a romaji line of `romajiHeight`.
+    static qreal fittingFactor(int height, int romajiHeight);
 
 public slots:
     void segmentedControlValueChanged();
