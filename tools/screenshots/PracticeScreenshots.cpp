@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
 
     qputenv("VELMORANTH_OPEN_SESSION", "learning:a");
     QMainWindow window;
-    window.resize(1180, 900);
+    window.resize(1366, 768);
     window.show();
     DeveloperSession::openIfAsked(window);
     Walk walk(window, *out);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr QSize windowSize(1000, 900);
+constexpr QSize windowSize(1366, 768);
 
 KanaData kanaNamed(const QString& romaji) {
     for (const KanaData& kana : KanaBrain::shared().allKanaData()) {

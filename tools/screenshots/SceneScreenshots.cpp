@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr QSize windowSize(1000, 900);
+constexpr QSize windowSize(1366, 768);
 constexpr int sheetColumns = 4;
 constexpr int sheetCell = 300;
 

@@ -68,7 +68,7 @@ bool take(const Shot& shot, const QDir& out) {
     vl::Appearance::setDarkForTesting(shot.dark);
     auto* screen = new StrokeViewController;
     vl::NavigationController navigation(screen);
-    navigation.resize(800, 760);
+    navigation.resize(1366, 768);
     navigation.show();
     for (const KanaData& kana : screen->allKanas()) {
         if (kana.hiragana == QString::fromUtf8(shot.hiragana)) {
