@@ -37,6 +37,7 @@ public:
     void showNotice(const QString&) override {}
     void dismiss(std::function<void()> completion) override { completion(); }
     void releaseScreens() override {}
+    void flushPendingAnswers() override {}
 
     std::optional<Question> shown;
     bool summeryShown = false;
