@@ -58,7 +58,8 @@ SceneOriginView* MemoWordImpressionViewController::originView() {
 void MemoWordImpressionViewController::buildViews() {
     m_impressionScene = SceneModule::makeView(vl::Console::standard(), clock(), this);
     // The model turns under the pointer; keys have nothing to do there.
-    m_impressionScene->widget()->setFocusPolicy(Qt::NoFocus);
+    if (m_impressionScene)
+        m_impressionScene->widget()->setFocusPolicy(Qt::NoFocus);
     m_romajiLabel = makeLabel(this, 22);
     m_mainTextLabel = makeLabel(this, mainTextSize);
     m_subTextLabel = makeLabel(this, 18);
