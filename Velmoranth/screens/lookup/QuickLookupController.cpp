@@ -2,6 +2,8 @@
 
 #include "WordbookController.h"
 
+#include <NumbersAndDateController.h>
+
 #include <NavigationItem.h>
 #include <SegmentedControl.h>
 #include <Strings.h>
@@ -26,6 +28,8 @@ QString numbersAndDateTitle() {
 vl::Screen* QuickLookupController::instantiateChild(const QString& identifier) {
     if (identifier == wordbookIdentifier)
         return new WordbookController;
+    if (identifier == numbersAndDateIdentifier)
+        return new NumbersAndDateController;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "LookupFixture.h"
 
 #include "KeyboardReach.h"
+#include "NumbersAndDateController.h"
 #include "QtPrinters.h"
 #include "QuickLookupController.h"
 #include "WordbookController.h"
@@ -131,6 +132,19 @@ TEST_F(QuickLookupControllerTest, TheSwitchIsANamedTabStopAndArrowKeysChooseTheC
     EXPECT_TRUE(control().hasFocus()) << "the learner may go on choosing";
     QTest::keyClick(&control(), Qt::Key_Left);
     EXPECT_EQ(lookup->currentViewController(), numbers);
+}
+
+}  // namespace
+
+namespace {
+
+// The tab's own factory makes the real children: no segment is left blank.
+TEST(QuickLookupChildrenTest, TheTabMakesTheNumbersScreenAndTheWordBook) {
+    std::unique_ptr<vl::Screen> numbers(
+        QuickLookupController::instantiateChild(QuickLookupController::numbersAndDateIdentifier));
+    EXPECT_NE(qobject_cast<NumbersAndDateController*>(numbers.get()), nullptr);
+    std::unique_ptr<vl::Screen> wordbook(QuickLookupController::instantiateChild(QuickLookupController::wordbookIdentifier));
+    EXPECT_NE(qobject_cast<WordbookController*>(wordbook.get()), nullptr);
 }
 
 }  // namespace
