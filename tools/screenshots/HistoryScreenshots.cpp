@@ -1,0 +1,55 @@
+// Pictures of the history screens in the language and appearance of the
+// environment: history-reader-<language>-<appearance>.png
+//   history_screenshots <output folder>
+// Run it through tools/screenshots/history_screens.sh, which goes through the
+// three languages in the light and the dark appearance.
+
+#include "Appearance.h"
+#include "ArticleWebView.h"
+#include "KanaBrain.h"
+#include "NavigationController.h"
+#include "ScreenshotSupport.h"
+#include "Strings.h"
+#include "VLWebViewController.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr QSize windowSize(1000, 760);
+
+QString suffix() {
+    return vl::Strings::table() + (vl::Appearance::isDark() ? "-dark" : "-light");
+}
+
+void reader(const HistoryData& history, const QString& path) {
+    vl::NavigationController navigation(new vl::Screen);
+    navigation.resize(windowSize);
+    navigation.show();
+    auto* screen = new VLWebViewController;
+    screen->setHistory(history);
+    screen->setTitle(history.localizedName());
+    QSignalSpy loaded(screen->webview(), &ArticleWebView::loadFinished);
+    navigation.pushViewController(screen, false);
+    if (!loaded.wait(60000))
+        qFatal("the article never loaded");
+    // The page paints a moment after it has loaded.
+    settle(1500);
+    savePicture(navigation.grab().toImage(), path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    const std::optional<QDir> folder = shotFolder(argc, argv, "history_screenshots");
+    if (!folder)
+        return 2;
+    const QList<HistoryData> histories = KanaBrain::shared().fetchHistoryData();
+    if (histories.size() < 3)
+        qFatal("the content holds too few history articles");
+    reader(histories[2], folder->filePath("history-reader-" + suffix() + ".png"));
+    return 0;
+}
