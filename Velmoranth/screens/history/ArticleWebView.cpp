@@ -51,6 +51,12 @@ vl::WebPage* ArticleWebView::page() {
     return m_page;
 }
 
+void ArticleWebView::setArticleName(const QString& name) {
+    setAccessibleName(name);
+    if (vl::WebPage* shown = page())
+        shown->widget()->setAccessibleName(name);
+}
+
 void ArticleWebView::showDocument(const ArticleDocument& document) {
     m_documentUrl = document.url;
     if (vl::WebPage* shown = page())

@@ -23,6 +23,9 @@ public:
     // The file shown; empty for a text or nothing.
     QUrl documentUrl() const { return m_documentUrl; }
 
+    // The name screen readers give the page.
+    void setArticleName(const QString& name);
+
     void showDocument(const ArticleDocument& document);
     // A text of no file: relative links and pictures resolve nowhere.
     void showHtml(const QString& html);

@@ -5,7 +5,7 @@
 #include "Console.h"
 #include "Image.h"
 #include "NavigationItem.h"
-#include "Strings.h"
+#include "nameControl.h"
 #include "SystemColors.h"
 
 #include <QKeyEvent>
@@ -26,10 +26,7 @@ ArticleWebView* ReadHTMLViewController::webview() {
 void ReadHTMLViewController::setupNavigationItem() {
     if (!m_closeButton) {
         m_closeButton = new vl::BarButton(vl::Image::named("xmark"), this);
-        const QString close = vl::Strings::text("title.close");
-        m_closeButton->setToolTip(close);
-        m_closeButton->setAccessibleName(close);
-        m_closeButton->setFocusPolicy(Qt::TabFocus);
+        vl::nameControl(m_closeButton, "title.close");
         connect(m_closeButton, &QAbstractButton::clicked, this, &ReadHTMLViewController::dismissReadingView);
     }
     navigationItem().setLeftBarButtonItem(m_closeButton);
@@ -44,6 +41,7 @@ void ReadHTMLViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(webview());
+    webview()->setArticleName(title());
     std::optional<ArticleDocument> document;
     if (m_htmlName)
         document = ArticleDocument::load({*m_htmlName}, m_console);

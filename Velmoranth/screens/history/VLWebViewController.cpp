@@ -31,6 +31,7 @@ void VLWebViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(webview());
+    webview()->setArticleName(title());
     if (!m_history)
         return;
     if (auto document = ArticleDocument::load(articleNames(*m_history), m_console))
