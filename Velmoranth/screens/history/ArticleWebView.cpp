@@ -6,31 +6,8 @@
 #include "WebEngine.h"
 #include "WebPage.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The engine ends its renderer process with the last page, and a reader then
-// waits several times longer for a new one. A blank page kept hidden from the
-// first reader on holds the renderer for every later one: one page, so the
-// memory it keeps stays bounded.
-void keepRendererAlive() {
-    static QPointer<QWidget> holder;
-    if (holder)
-        return;
-    holder = new QWidget;
-    vl::WebPage* keeper = vl::WebEngine::makePage(holder);
-    if (!keeper)
-        return;
-    keeper->setHtml(QString());
-    // Gone before the engine shuts down, which must not find a page alive.
-    qAddPostRoutine([] { delete holder.data(); });
-}
-
-}  // namespace
 
 ArticleWebView::ArticleWebView(vl::Console& console, QWidget* parent) : QWidget(parent), m_console(console) {
     auto* layout = new QVBoxLayout(this);
@@ -43,7 +20,9 @@ vl::WebPage* ArticleWebView::page() {
     m_page = vl::WebEngine::makePage(this);
     if (!m_page)
         return nullptr;
-    keepRendererAlive();
+    // The renderer then outlives this page, and the next article shows
+    // without waiting for a new one to start.
+    vl::WebEngine::warmUp();
     layout()->addWidget(m_page->widget());
     setFocusProxy(m_page->widget());
     m_page->setLoadFinishedHandler([this](bool ok) { emit loadFinished(ok); });
