@@ -2,10 +2,8 @@
 
 #include "ArticleWebView.h"
 #include "Console.h"
-#include "NavigationController.h"
 #include "SystemColors.h"
 
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 VLWebViewController::VLWebViewController(QWidget* parent) : VLWebViewController(vl::Console::standard(), parent) {}
@@ -41,12 +39,4 @@ void VLWebViewController::viewDidLoad() {
 void VLWebViewController::viewDidAppear(bool) {
     // The keys scroll the article at once.
     webview()->setFocus(Qt::OtherFocusReason);
-}
-
-void VLWebViewController::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && navigationController()) {
-        navigationController()->popViewController(true);
-        return;
-    }
-    vl::Screen::keyPressEvent(event);
 }

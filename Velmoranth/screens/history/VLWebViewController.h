@@ -13,7 +13,7 @@ class Console;
 
 // The reader of one history article, in the interface language. The caller
 // sets the article and the title before the screen is first shown and pushes
-// it onto a navigation stack; Escape goes back.
+// it onto a navigation stack.
 class VLWebViewController : public vl::Screen {
     Q_OBJECT
 public:
@@ -34,7 +34,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     vl::Console& m_console;
