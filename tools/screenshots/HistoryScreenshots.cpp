@@ -5,6 +5,9 @@
 // Run it through tools/screenshots/history_screens.sh, which goes through the
 // three languages in the light and the dark appearance.
 
+#include <QApplication>
+#include <QSignalSpy>
+
 #include "Appearance.h"
 #include "ArticleWebView.h"
 #include "ContactConfiguration.h"
@@ -16,17 +19,12 @@
 #include "Strings.h"
 #include "VLWebViewController.h"
 
-#include <QApplication>
-#include <QSignalSpy>
-
 namespace {
 
 // The smallest laptop screen the program is made for, less the window frame.
 constexpr QSize windowSize(1000, 740);
 
-QString suffix() {
-    return vl::Strings::table() + (vl::Appearance::isDark() ? "-dark" : "-light");
-}
+QString suffix() { return vl::Strings::table() + (vl::Appearance::isDark() ? "-dark" : "-light"); }
 
 void list(const QString& path) {
     vl::NavigationController navigation(new HistoryCollectionController);
@@ -45,8 +43,7 @@ void reader(const HistoryData& history, const QString& path) {
     screen->setTitle(history.localizedName());
     QSignalSpy loaded(screen->webview(), &ArticleWebView::loadFinished);
     navigation.pushViewController(screen, false);
-    if (!loaded.wait(60000))
-        qFatal("the article never loaded");
+    if (!loaded.wait(60000)) qFatal("the article never loaded");
     // The page paints a moment after it has loaded.
     settle(1500);
     savePicture(navigation.grab().toImage(), path);
@@ -75,11 +72,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const std::optional<QDir> folder = shotFolder(argc, argv, "history_screenshots");
-    if (!folder)
-        return 2;
+    if (!folder) return 2;
     const QList<HistoryData> histories = KanaBrain::shared().fetchHistoryData();
-    if (histories.size() < 3)
-        qFatal("the content holds too few history articles");
+    if (histories.size() < 3) qFatal("the content holds too few history articles");
     list(folder->filePath("history-list-" + suffix() + ".png"));
     settings(folder->filePath("settings-" + suffix() + ".png"));
     reader(histories[2], folder->filePath("history-reader-" + suffix() + ".png"));

@@ -5,7 +5,7 @@
 #include <ImageView.h>
 #include <ScreenParts.h>
 #include <SystemColors.h>
-#include <SystemFont.h>
+#include <makeWrappingLabel.h>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,23 +19,15 @@ constexpr QMargins cardPadding(16, 12, 16, 12);
 // The patterned ground is a light picture; dark screens get a plain raised grey.
 const QColor darkGround(28, 28, 30);
 
-QLabel* makeLabel(QWidget* parent, qreal size, QFont::Weight weight) {
-    auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, weight));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
 }  // namespace
 
 HistoryCell::HistoryCell(QWidget* parent)
     : VLInteractiveCell(parent),
       m_bgImageView(new vl::ImageView(this)),
       m_iconImageView(new vl::ImageView(m_bgImageView)),
-      m_historyShortDescLabel(makeLabel(m_bgImageView, 13, QFont::Normal)),
-      m_historyTimeLabel(makeLabel(m_bgImageView, 12, QFont::Normal)),
-      m_historyNameLabel(makeLabel(m_bgImageView, 17, QFont::DemiBold)) {
+      m_historyShortDescLabel(makeWrappingLabel(m_bgImageView, 13, QFont::Normal)),
+      m_historyTimeLabel(makeWrappingLabel(m_bgImageView, 12, QFont::Normal)),
+      m_historyNameLabel(makeWrappingLabel(m_bgImageView, 17, QFont::DemiBold)) {
     m_bgImageView->layer().cornerRadius = cornerRadius;
     m_bgImageView->setContentMode(vl::ImageView::ContentMode::scaleAspectFill);
     m_iconImageView->setContentMode(vl::ImageView::ContentMode::scaleAspectFit);
@@ -61,8 +53,7 @@ HistoryCell::HistoryCell(QWidget* parent)
 
 void HistoryCell::setHistory(std::optional<HistoryData> history) {
     m_history = std::move(history);
-    if (!m_history)
-        return;
+    if (!m_history) return;
     m_historyShortDescLabel->setText(m_history->localizedShortDesc());
     m_historyTimeLabel->setText(m_history->localizedHistoryTime());
     m_historyNameLabel->setText(m_history->localizedName());
@@ -73,25 +64,19 @@ void HistoryCell::setHistory(std::optional<HistoryData> history) {
 }
 
 void HistoryCell::prepareForReuse() {
-    for (QLabel* label : {m_historyShortDescLabel, m_historyTimeLabel, m_historyNameLabel})
-        label->clear();
+    for (QLabel* label : {m_historyShortDescLabel, m_historyTimeLabel, m_historyNameLabel}) label->clear();
     m_iconImageView->setImage(vl::Image());
     setAccessibleName(QString());
     setAccessibleDescription(QString());
 }
 
-int HistoryCell::heightForWidth(int width) const {
-    return qMax(preferredHeight, layout()->totalHeightForWidth(width));
-}
+int HistoryCell::heightForWidth(int width) const { return qMax(preferredHeight, layout()->totalHeightForWidth(width)); }
 
-QSize HistoryCell::sizeHint() const {
-    return QSize(VLInteractiveCell::sizeHint().width(), preferredHeight);
-}
+QSize HistoryCell::sizeHint() const { return QSize(VLInteractiveCell::sizeHint().width(), preferredHeight); }
 
 void HistoryCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        applyAppearance();
+    if (event->type() == QEvent::ApplicationPaletteChange) applyAppearance();
 }
 
 void HistoryCell::applyAppearance() {

@@ -1,15 +1,15 @@
 #include "HistoryCollectionController.h"
 
-#include "HistoryCell.h"
-#include "HistoryLayout.h"
-#include "VLWebViewController.h"
-
 #include <KanaBrain.h>
 #include <NavigationController.h>
 #include <Strings.h>
 #include <SystemColors.h>
 
 #include <QVBoxLayout>
+
+#include "HistoryCell.h"
+#include "HistoryLayout.h"
+#include "VLWebViewController.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ HistoryCollectionController::HistoryCollectionController(QWidget* parent) : vl::
 HistoryCollectionController::~HistoryCollectionController() = default;
 
 vl::CollectionView* HistoryCollectionController::collectionView() {
-    if (!m_collectionView)
-        m_collectionView = new vl::CollectionView(std::make_unique<HistoryLayout>(), this);
+    if (!m_collectionView) m_collectionView = new vl::CollectionView(std::make_unique<HistoryLayout>(), this);
     return m_collectionView;
 }
 
@@ -54,8 +53,7 @@ void HistoryCollectionController::viewDidLoad() {
 
 void HistoryCollectionController::viewDidAppear(bool) {
     vl::CollectionView* view = collectionView();
-    if (!view->focusedIndexPath() && view->numberOfItems(0) > 0)
-        view->setFocusedIndexPath(vl::IndexPath{0, 0});
+    if (!view->focusedIndexPath() && view->numberOfItems(0) > 0) view->setFocusedIndexPath(vl::IndexPath{0, 0});
     view->setFocus(Qt::OtherFocusReason);
 }
 
@@ -65,18 +63,15 @@ int HistoryCollectionController::numberOfItems(const vl::CollectionView&, int) c
 
 QWidget* HistoryCollectionController::cellForItem(vl::CollectionView& view, const vl::IndexPath& indexPath) {
     auto* cell = view.dequeueReusableCell<HistoryCell>(indexPath);
-    if (m_histories)
-        cell->setHistory(m_histories->at(indexPath.item));
+    if (m_histories) cell->setHistory(m_histories->at(indexPath.item));
     return cell;
 }
 
 void HistoryCollectionController::openHistory(const vl::IndexPath& indexPath) {
-    if (!m_histories || indexPath.item < 0 || indexPath.item >= m_histories->size())
-        return;
+    if (!m_histories || indexPath.item < 0 || indexPath.item >= m_histories->size()) return;
     const HistoryData& history = m_histories->at(indexPath.item);
     vl::NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
+    if (!navigation) return;
     auto* reader = new VLWebViewController;
     reader->setHistory(history);
     reader->setTitle(history.localizedName());

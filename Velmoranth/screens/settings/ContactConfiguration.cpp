@@ -14,8 +14,7 @@ const char* const resourceName = "Contact";
 
 QString text(const QJsonObject& object, const QString& key, vl::Console& console) {
     const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isString())
-        return value.toString().trimmed();
+    if (value.isUndefined() || value.isString()) return value.toString().trimmed();
     console.print(QStringLiteral("Contact.json: \"%1\" is not a text").arg(key));
     return {};
 }

@@ -21,17 +21,13 @@ FeedbackMail FeedbackMail::compose(const QString& programVersion, const QString&
     return mail;
 }
 
-QString FeedbackMail::systemName() {
-    return QSysInfo::prettyProductName();
-}
+QString FeedbackMail::systemName() { return QSysInfo::prettyProductName(); }
 
 std::optional<QUrl> FeedbackMail::link(const QString& address) const {
-    if (address.isEmpty())
-        return std::nullopt;
+    if (address.isEmpty()) return std::nullopt;
     const QString text = "mailto:" + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")) +
                          "?subject=" + queryValue(subject) + "&body=" + queryValue(body);
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid())
-        return std::nullopt;
+    if (!url.isValid()) return std::nullopt;
     return url;
 }

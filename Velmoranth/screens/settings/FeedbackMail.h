@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-
 #include <optional>
 
 // The feedback mail the settings and Today screens prepare: a subject and a

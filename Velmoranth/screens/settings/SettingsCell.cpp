@@ -5,7 +5,7 @@
 #include <ScreenParts.h>
 #include <Strings.h>
 #include <SystemColors.h>
-#include <SystemFont.h>
+#include <makeWrappingLabel.h>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,10 +40,7 @@ QPainterPath groupShape(const QRectF& rect, qreal radius, bool roundTop, bool ro
 }  // namespace
 
 SettingsCell::SettingsCell(QWidget* parent)
-    : QWidget(parent), m_textLabel(new QLabel(this)), m_accessoryView(new vl::ImageView(this)) {
-    m_textLabel->setFont(vl::systemFont(15));
-    m_textLabel->setTextFormat(Qt::PlainText);
-    m_textLabel->setWordWrap(true);
+    : QWidget(parent), m_textLabel(makeWrappingLabel(this, 15)), m_accessoryView(new vl::ImageView(this)) {
     m_accessoryView->setContentMode(vl::ImageView::ContentMode::scaleAspectFit);
     m_accessoryView->setFixedSize(accessorySide, accessorySide);
 
@@ -82,9 +79,7 @@ int SettingsCell::heightForWidth(int width) const {
     return qMax(minimumRowHeight, layout()->totalHeightForWidth(width));
 }
 
-QSize SettingsCell::sizeHint() const {
-    return QSize(QWidget::sizeHint().width(), minimumRowHeight);
-}
+QSize SettingsCell::sizeHint() const { return QSize(QWidget::sizeHint().width(), minimumRowHeight); }
 
 void SettingsCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -105,14 +100,12 @@ void SettingsCell::paintEvent(QPaintEvent*) {
 
 void SettingsCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        applyAppearance();
+    if (event->type() == QEvent::ApplicationPaletteChange) applyAppearance();
 }
 
 void SettingsCell::applyAppearance() {
     QColor colour = m_item.type == SettingsItem::Type::danger ? dangerRed : vl::SystemColors::label();
-    if (!m_item.isEnabled())
-        colour = vl::SystemColors::secondaryLabel();
+    if (!m_item.isEnabled()) colour = vl::SystemColors::secondaryLabel();
     setLabelTextColor(m_textLabel, colour);
     // The pictures are drawn in ink; the dark appearance needs them light.
     m_accessoryView->setTintColor(vl::SystemColors::label());

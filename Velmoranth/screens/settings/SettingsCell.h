@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SettingsItem.h"
-
 #include <QWidget>
+
+#include "SettingsItem.h"
 
 class QLabel;
 

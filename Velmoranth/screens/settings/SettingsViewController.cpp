@@ -1,10 +1,5 @@
 #include "SettingsViewController.h"
 
-#include "FeedbackMail.h"
-#include "PureTextTableViewCell.h"
-#include "SettingsCell.h"
-#include "SettingsLayout.h"
-
 #include <AppVersion.h>
 #include <Console.h>
 #include <Hud.h>
@@ -17,6 +12,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "FeedbackMail.h"
+#include "PureTextTableViewCell.h"
+#include "SettingsCell.h"
+#include "SettingsLayout.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ SettingsViewController::SettingsViewController(ContactConfiguration contact, vl:
 SettingsViewController::~SettingsViewController() = default;
 
 vl::CollectionView* SettingsViewController::collectionView() {
-    if (!m_collectionView)
-        m_collectionView = new vl::CollectionView(std::make_unique<SettingsLayout>(), this);
+    if (!m_collectionView) m_collectionView = new vl::CollectionView(std::make_unique<SettingsLayout>(), this);
     return m_collectionView;
 }
 
@@ -46,12 +45,16 @@ SettingsSnapshot SettingsViewController::makeSnapshot(const ContactConfiguration
     SettingsSnapshot snapshot;
     snapshot.append({Section::action,
                      {{vl::Strings::text("text.reset_progress"), {}, ItemType::normal, {}, {}, "reset_progress"}}});
-    snapshot.append({Section::contact,
-                     {{vl::Strings::text("text.email_feedback"), {}, ItemType::normal, contact.hasFeedbackMail(),
-                       "letter", "feedback"},
-                      {contact.weiboTitle, {}, ItemType::normal, contact.weiboPage.isValid(), "logo-weibo", "weibo"},
-                      {contact.twitterTitle, {}, ItemType::normal, contact.twitterPage.isValid(), "logo-twitter",
-                       "twitter"}}});
+    snapshot.append(
+        {Section::contact,
+         {{vl::Strings::text("text.email_feedback"),
+           {},
+           ItemType::normal,
+           contact.hasFeedbackMail(),
+           "letter",
+           "feedback"},
+          {contact.weiboTitle, {}, ItemType::normal, contact.weiboPage.isValid(), "logo-weibo", "weibo"},
+          {contact.twitterTitle, {}, ItemType::normal, contact.twitterPage.isValid(), "logo-twitter", "twitter"}}});
     SettingsSnapshotSection versionSection{Section::version, {}};
     if (version)
         versionSection.items.append(
@@ -78,9 +81,7 @@ void SettingsViewController::viewDidLoad() {
     connect(view, &vl::CollectionView::didSelectItem, this, &SettingsViewController::handleSelection);
 }
 
-void SettingsViewController::viewWillAppear(bool) {
-    applySnapshot(false);
-}
+void SettingsViewController::viewWillAppear(bool) { applySnapshot(false); }
 
 void SettingsViewController::viewDidAppear(bool) {
     vl::CollectionView* view = collectionView();
@@ -89,16 +90,13 @@ void SettingsViewController::viewDidAppear(bool) {
 }
 
 std::optional<vl::IndexPath> SettingsViewController::firstFocusedRow() const {
-    if (!m_currentSnapshot)
-        return std::nullopt;
+    if (!m_currentSnapshot) return std::nullopt;
     std::optional<vl::IndexPath> fallback;
     for (int section = 0; section < m_currentSnapshot->size(); ++section) {
         const SettingsSnapshotSection& rows = m_currentSnapshot->at(section);
         for (int row = 0; row < rows.items.size(); ++row) {
-            if (rows.section == Section::contact && rows.items[row].isEnabled())
-                return vl::IndexPath{section, row};
-            if (!fallback && rows.section == Section::version)
-                fallback = vl::IndexPath{section, row};
+            if (rows.section == Section::contact && rows.items[row].isEnabled()) return vl::IndexPath{section, row};
+            if (!fallback && rows.section == Section::version) fallback = vl::IndexPath{section, row};
         }
     }
     return fallback;
@@ -106,8 +104,7 @@ std::optional<vl::IndexPath> SettingsViewController::firstFocusedRow() const {
 
 void SettingsViewController::applySnapshot(bool) {
     m_currentSnapshot = makeSnapshot(m_contact, appVersion());
-    if (m_collectionView)
-        m_collectionView->reloadData();
+    if (m_collectionView) m_collectionView->reloadData();
 }
 
 int SettingsViewController::numberOfSections(const vl::CollectionView&) const {
@@ -133,38 +130,35 @@ QWidget* SettingsViewController::cellForItem(vl::CollectionView& view, const vl:
 }
 
 const SettingsItem* SettingsViewController::item(const vl::IndexPath& indexPath) const {
-    if (!m_currentSnapshot || indexPath.section < 0 || indexPath.section >= m_currentSnapshot->size())
-        return nullptr;
+    if (!m_currentSnapshot || indexPath.section < 0 || indexPath.section >= m_currentSnapshot->size()) return nullptr;
     const QList<Item>& rows = m_currentSnapshot->at(indexPath.section).items;
     return indexPath.item >= 0 && indexPath.item < rows.size() ? &rows[indexPath.item] : nullptr;
 }
 
 void SettingsViewController::handleSelection(const vl::IndexPath& indexPath) {
     const Item* row = item(indexPath);
-    if (!row || !row->isEnabled())
-        return;
+    if (!row || !row->isEnabled()) return;
     switch (m_currentSnapshot->at(indexPath.section).section) {
-    case Section::contact:
-        if (indexPath.item == 0)
-            sendFeedbackMail(m_contact, appVersion(), FeedbackMail::systemName(), m_console);
-        else if (indexPath.item == 1)
-            vl::SystemHandOff::shared().open(m_contact.weiboPage);
-        else if (indexPath.item == 2)
-            vl::SystemHandOff::shared().open(m_contact.twitterPage);
-        break;
-    case Section::action:
-        confirmReset();
-        break;
-    case Section::terms:
-    case Section::version:
-    case Section::about:
-        break;
+        case Section::contact:
+            if (indexPath.item == 0)
+                sendFeedbackMail(m_contact, appVersion(), FeedbackMail::systemName(), m_console);
+            else if (indexPath.item == 1)
+                vl::SystemHandOff::shared().open(m_contact.weiboPage);
+            else if (indexPath.item == 2)
+                vl::SystemHandOff::shared().open(m_contact.twitterPage);
+            break;
+        case Section::action:
+            confirmReset();
+            break;
+        case Section::terms:
+        case Section::version:
+        case Section::about:
+            break;
     }
 }
 
 void SettingsViewController::confirmReset() {
-    if (m_resetConfirmation)
-        return;
+    if (m_resetConfirmation) return;
     auto* box = new QMessageBox(QMessageBox::Warning, vl::Strings::text("text.reset_progress"),
                                 vl::Strings::text("text.reset_progress_confirm"), QMessageBox::NoButton, this);
     box->setInformativeText(vl::Strings::text("text.reset_progress_detail"));
@@ -178,8 +172,7 @@ void SettingsViewController::confirmReset() {
         const bool confirmed = box->clickedButton() == reset;
         m_resetConfirmation = nullptr;
         collectionView()->setFocus(Qt::OtherFocusReason);
-        if (confirmed)
-            resetProgress();
+        if (confirmed) resetProgress();
     });
     m_resetConfirmation = box;
     box->open();
@@ -201,17 +194,15 @@ void SettingsViewController::sendFeedbackMail() {
 void SettingsViewController::sendFeedbackMail(const ContactConfiguration& contact,
                                               const std::optional<QString>& version, const QString& systemName,
                                               vl::Console& console) {
-    if (!version)
-        return;
-    const std::optional<QUrl> link =
-        contact.hasFeedbackMail() ? FeedbackMail::compose(*version, systemName).link(contact.feedbackMail)
-                                  : std::nullopt;
+    if (!version) return;
+    const std::optional<QUrl> link = contact.hasFeedbackMail()
+                                         ? FeedbackMail::compose(*version, systemName).link(contact.feedbackMail)
+                                         : std::nullopt;
     if (!link) {
         console.print("gen url failed");
         return;
     }
     vl::SystemHandOff::shared().open(*link, [](bool opened) {
-        if (!opened)
-            vl::Hud::flash(vl::Strings::text("text.setup_email_account"), noticeSeconds);
+        if (!opened) vl::Hud::flash(vl::Strings::text("text.setup_email_account"), noticeSeconds);
     });
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "ContactConfiguration.h"
-#include "SettingsItem.h"
-
 #include <CollectionView.h>
 #include <Screen.h>
 
 #include <QMessageBox>
 #include <QPointer>
-
 #include <optional>
+
+#include "ContactConfiguration.h"
+#include "SettingsItem.h"
 
 namespace vl {
 class Console;

@@ -1,19 +1,19 @@
-#include "FixtureDatabase.h"
-#include "HistoryCell.h"
-#include "HistoryCollectionController.h"
-#include "HistoryLayout.h"
-#include "VLWebViewController.h"
-
 #include <KanaBrain.h>
 #include <ManualScheduler.h>
 #include <NavigationController.h>
 #include <Resources.h>
 #include <ScopedScheduler.h>
 #include <Strings.h>
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "FixtureDatabase.h"
+#include "HistoryCell.h"
+#include "HistoryCollectionController.h"
+#include "HistoryLayout.h"
+#include "VLWebViewController.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ TEST_F(HistoryListTest, EveryArticleShowsItsNamePeriodAndSummaryInEachLanguage) 
         const char* title;
         const char* firstName;
     };
-    for (const Case& c : {Case{"base", "起源", "万叶假名"}, Case{"en", "Origins", "Man'yōgana"},
-                          Case{"tc", "起源", "萬葉假名"}}) {
+    for (const Case& c :
+         {Case{"base", "起源", "万叶假名"}, Case{"en", "Origins", "Man'yōgana"}, Case{"tc", "起源", "萬葉假名"}}) {
         vl::Strings::setTableForTesting(c.table);
         vl::NavigationController navigation;
         HistoryCollectionController* list = makeList(navigation);

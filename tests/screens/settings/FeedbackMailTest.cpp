@@ -1,3 +1,10 @@
+#include <Hud.h>
+#include <Strings.h>
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+#include <QWidget>
+
 #include "ContactConfiguration.h"
 #include "FeedbackMail.h"
 #include "ManualScheduler.h"
@@ -5,13 +12,6 @@
 #include "RecordingSystemHandOff.h"
 #include "ScopedScheduler.h"
 #include "SettingsViewController.h"
-
-#include <Hud.h>
-#include <Strings.h>
-
-#include <QUrlQuery>
-#include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,3 @@
-#include "PureTextTableViewCell.h"
-#include "RecordingConsole.h"
-#include "RecordingSystemHandOff.h"
-#include "SettingsCell.h"
-#include "SettingsViewController.h"
-
 #include <Hud.h>
 #include <ImageView.h>
 #include <KanaBrain.h>
@@ -15,13 +9,19 @@
 #include <StoreConnection.h>
 #include <Strings.h>
 #include <VLDataManager.h>
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "PureTextTableViewCell.h"
+#include "RecordingConsole.h"
+#include "RecordingSystemHandOff.h"
+#include "SettingsCell.h"
+#include "SettingsViewController.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ TEST(SettingsSnapshotTest, RowsInOrderWithAndWithoutAVersion) {
     const QList<Section> sections{Section::action, Section::contact, Section::version, Section::about};
     for (const SettingsSnapshot* snapshot : {&withVersion, &without}) {
         ASSERT_EQ(snapshot->size(), sections.size());
-        for (int i = 0; i < sections.size(); ++i)
-            EXPECT_EQ(snapshot->at(i).section, sections[i]);
+        for (int i = 0; i < sections.size(); ++i) EXPECT_EQ(snapshot->at(i).section, sections[i]);
     }
     const auto row = [&](int section, int item) { return withVersion[section].items[item]; };
     EXPECT_EQ(row(0, 0).title, "Reset progress");
@@ -76,8 +75,7 @@ TEST(SettingsSnapshotTest, RowsInOrderWithAndWithoutAVersion) {
 TEST(SettingsSnapshotTest, RowsWithoutAnAddressStayButAreDisabled) {
     const SettingsSnapshot snapshot = SettingsViewController::makeSnapshot(ContactConfiguration{}, "1.0");
     ASSERT_EQ(snapshot[1].items.size(), 3);
-    for (const SettingsItem& item : snapshot[1].items)
-        EXPECT_FALSE(item.isEnabled()) << qPrintable(item.identifier);
+    for (const SettingsItem& item : snapshot[1].items) EXPECT_FALSE(item.isEnabled()) << qPrintable(item.identifier);
     EXPECT_TRUE(snapshot[0].items[0].isEnabled());
 }
 
@@ -123,8 +121,7 @@ protected:
     }
     static QPushButton* button(QMessageBox* box, QMessageBox::ButtonRole role) {
         for (QAbstractButton* candidate : box->buttons()) {
-            if (box->buttonRole(candidate) == role)
-                return qobject_cast<QPushButton*>(candidate);
+            if (box->buttonRole(candidate) == role) return qobject_cast<QPushButton*>(candidate);
         }
         return nullptr;
     }
