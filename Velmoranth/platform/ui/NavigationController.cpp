@@ -6,6 +6,7 @@
 #include "SlideTransition.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace vl {
@@ -192,6 +193,14 @@ void NavigationController::updateBar() {
     Screen* top = screens.isEmpty() ? nullptr : screens.last();
     const QString backTitle = screens.size() > 1 ? screens.at(screens.size() - 2)->title() : QString();
     m_bar->setItem(top ? &top->navigationItem() : nullptr, screens.size() > 1, backTitle);
+}
+
+void NavigationController::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && viewControllers().size() > 1) {
+        popViewController(true);
+        return;
+    }
+    Screen::keyPressEvent(event);
 }
 
 bool NavigationController::eventFilter(QObject* watched, QEvent* event) {

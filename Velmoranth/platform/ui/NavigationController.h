@@ -9,7 +9,8 @@ class NavigationBar;
 // A stack of screens of which only the top one shows, under an optional
 // navigation bar. Pushing slides the new screen in from the trailing edge,
 // popping slides it back out; the stack owns its screens and deletes those
-// it lets go of once they are off screen.
+// it lets go of once they are off screen. Escape that no screen of the stack
+// takes goes back one screen.
 class NavigationController : public Screen {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
 protected:
     QList<Screen*> childScreensForAppearance() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void adopt(Screen* screen);

@@ -22,6 +22,13 @@ Screen::~Screen() {
         m_parentScreen->m_children.removeAll(QPointer<Screen>(this));
 }
 
+void Screen::setBackgroundColor(const QColor& color) {
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    setPalette(colors);
+}
+
 void Screen::loadViewIfNeeded() {
     if (m_loaded)
         return;

@@ -37,6 +37,9 @@ public:
     // Appeared or on its way there.
     bool isOnScreen() const;
 
+    // Fills the screen's area with `color` behind its content.
+    void setBackgroundColor(const QColor& color);
+
     QString title() const { return m_title; }
     // Also the navigation item's title, as the bar shows it.
     void setTitle(const QString& title);

@@ -36,4 +36,12 @@ QColor SystemColors::separator() {
     return pick(QColor(60, 60, 67, 74), QColor(84, 84, 88, 153));
 }
 
+QColor SystemColors::systemGroupedBackground() {
+    return pick(QColor(242, 242, 247), QColor(0, 0, 0));
+}
+
+QColor SystemColors::secondarySystemGroupedBackground() {
+    return pick(QColor(255, 255, 255), QColor(28, 28, 30));
+}
+
 }  // namespace vl

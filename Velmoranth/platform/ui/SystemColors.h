@@ -15,6 +15,9 @@ public:
     // The grey behind a sidebar column.
     static QColor sidebarBackground();
     static QColor separator();
+    // Behind an inset-grouped list, and its rows.
+    static QColor systemGroupedBackground();
+    static QColor secondarySystemGroupedBackground();
 };
 
 }  // namespace vl

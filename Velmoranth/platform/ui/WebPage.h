@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
@@ -16,6 +17,8 @@ public:
     // The value of the script's last expression statement; an invalid value
     // when there is none or the script failed.
     using ScriptCompletion = std::function<void(const QVariant& result)>;
+    // Decides a link the user follows: true lets the page load it.
+    using LinkHandler = std::function<bool(const QUrl& url)>;
 
     virtual ~WebPage() = default;
 
@@ -23,8 +26,15 @@ public:
     // Shows `html` (no base address) over a transparent background, without
     // scroll bars, focus or context menu.
     virtual void setHtml(const QString& html) = 0;
+    // Shows a local document, `html` as read from the file at `documentUrl`,
+    // whose pictures and style sheets resolve beside it. Its scripts do not
+    // run and nothing loads from outside the document's folder. A document
+    // page scrolls with scroll bars and takes keyboard focus.
+    virtual void setDocument(const QString& html, const QUrl& documentUrl) = 0;
+    // Asked for every link the user follows; without a handler every link loads.
+    virtual void setLinkHandler(LinkHandler handler) = 0;
     virtual void runJavaScript(const QString& script, ScriptCompletion completion) = 0;
-    // Told once the page of each setHtml has loaded, or failed to.
+    // Told once the page of each setHtml or setDocument has loaded, or failed to.
     virtual void setLoadFinishedHandler(std::function<void(bool ok)> handler) = 0;
 };
 

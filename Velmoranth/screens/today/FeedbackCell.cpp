@@ -1,38 +1,31 @@
 #include "FeedbackCell.h"
 
-#include "AboutCardColors.h"
-
 #include <AppVersion.h>
 #include <LayerView.h>
 #include <ScreenParts.h>
 #include <Strings.h>
 #include <SystemColors.h>
-#include <SystemFont.h>
+#include <makeWrappingLabel.h>
 
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "AboutCardColors.h"
+
 namespace {
 
 constexpr qreal kCornerRadius = 8;
-
-QLabel* makeLine(QWidget* parent, const QString& text, qreal size, QFont::Weight weight) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(vl::systemFont(size, weight));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 }  // namespace
 
 FeedbackCell::FeedbackCell(QWidget* parent)
     : VLInteractiveCell(parent),
       m_backgroundColorView(new vl::LayerView(this)),
-      m_subTitleLabel(makeLine(m_backgroundColorView, vl::Strings::text("title.feedback_desc"), 14, QFont::Normal)),
-      m_titleLabel(makeLine(m_backgroundColorView, vl::Strings::text("title.feedback"), 17, QFont::DemiBold)),
-      m_versionLabel(makeLine(m_backgroundColorView, versionText(appVersion()), 12, QFont::Normal)) {
+      m_subTitleLabel(
+          makeWrappingLabel(m_backgroundColorView, 14, QFont::Normal, vl::Strings::text("title.feedback_desc"))),
+      m_titleLabel(makeWrappingLabel(m_backgroundColorView, 17, QFont::DemiBold, vl::Strings::text("title.feedback"))),
+      m_versionLabel(makeWrappingLabel(m_backgroundColorView, 12, QFont::Normal, versionText(appVersion()))) {
     m_backgroundColorView->layer().cornerRadius = kCornerRadius;
 
     auto* card = new QVBoxLayout(m_backgroundColorView);
@@ -56,14 +49,11 @@ QString FeedbackCell::versionText(const std::optional<QString>& version) {
     return version ? vl::Strings::format("title.version", {*version}) : QString();
 }
 
-QSize FeedbackCell::sizeHint() const {
-    return QSize(VLInteractiveCell::sizeHint().width(), preferredHeight);
-}
+QSize FeedbackCell::sizeHint() const { return QSize(VLInteractiveCell::sizeHint().width(), preferredHeight); }
 
 void FeedbackCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        applyAppearance();
+    if (event->type() == QEvent::ApplicationPaletteChange) applyAppearance();
 }
 
 void FeedbackCell::applyAppearance() {

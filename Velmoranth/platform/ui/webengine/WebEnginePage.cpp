@@ -1,13 +1,17 @@
 #include "WebEnginePage.h"
 
-#include <QWebEnginePage>
+#include "FolderRequestFilter.h"
+#include "FollowedLinkPage.h"
+
+#include <QFileInfo>
 #include <QWebEngineSettings>
 
-WebEnginePage::WebEnginePage(QWidget* parent) : QWebEngineView(parent) {
+WebEnginePage::WebEnginePage(QWidget* parent) : QWebEngineView(parent), m_page(new FollowedLinkPage(this)) {
+    setPage(m_page);
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    page()->setBackgroundColor(Qt::transparent);
+    m_page->setBackgroundColor(Qt::transparent);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (m_loadFinished)
             m_loadFinished(ok);
@@ -16,6 +20,23 @@ WebEnginePage::WebEnginePage(QWidget* parent) : QWebEngineView(parent) {
 
 void WebEnginePage::setHtml(const QString& html) {
     QWebEngineView::setHtml(html);
+}
+
+void WebEnginePage::setDocument(const QString& html, const QUrl& documentUrl) {
+    QWebEngineSettings* pageSettings = settings();
+    pageSettings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    pageSettings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    pageSettings->setAttribute(QWebEngineSettings::ShowScrollBars, true);
+    setFocusPolicy(Qt::StrongFocus);
+    FolderRequestFilter* previous = m_filter;
+    m_filter = new FolderRequestFilter(QFileInfo(documentUrl.toLocalFile()).absolutePath(), this);
+    m_page->setUrlRequestInterceptor(m_filter);
+    delete previous;
+    QWebEngineView::setHtml(html, documentUrl);
+}
+
+void WebEnginePage::setLinkHandler(LinkHandler handler) {
+    m_page->setLinkHandler(std::move(handler));
 }
 
 void WebEnginePage::runJavaScript(const QString& script, ScriptCompletion completion) {

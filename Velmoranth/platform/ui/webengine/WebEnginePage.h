@@ -4,6 +4,9 @@
 
 #include <QWebEngineView>
 
+class FollowedLinkPage;
+class FolderRequestFilter;
+
 // A page of the embedded web engine. Built into a module of its own that the
 // program loads with its first page.
 class WebEnginePage : public QWebEngineView, public vl::WebPage {
@@ -12,10 +15,14 @@ public:
 
     QWidget* widget() override { return this; }
     void setHtml(const QString& html) override;
+    void setDocument(const QString& html, const QUrl& documentUrl) override;
+    void setLinkHandler(LinkHandler handler) override;
     void runJavaScript(const QString& script, ScriptCompletion completion) override;
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
 
 private:
+    FollowedLinkPage* m_page;
+    FolderRequestFilter* m_filter = nullptr;
     std::function<void(bool)> m_loadFinished;
 };
 
