@@ -9,6 +9,7 @@
 #include "QuickLookupController.h"
 #include "Strings.h"
 #include "TabPlaceholderScreen.h"
+#include "TodayHomeViewController.h"
 #include "VLNavigationController.h"
 #include "VLTabBarController.h"
 
@@ -17,6 +18,7 @@ namespace {
 // The root screen of the tab at `index` (MainTab::all() order).
 vl::Screen* makeTabRootScreen(int index, const QString& title) {
     switch (index) {
+    case 0: return new TodayHomeViewController;
     case 1: return new KanaListController;
     case 2: {
         auto* lookup = new QuickLookupController;

@@ -5,10 +5,13 @@
 #include "SystemColors.h"
 #include "SystemFont.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vl {
 
@@ -165,6 +168,18 @@ void NavigationBar::rebuild() {
     updateGeometry();
 }
 
+QFont NavigationBar::largeTitleFont() const {
+    return m_largeTitleLabel->font();
+}
+
+void NavigationBar::setLargeTitleFont(const QFont& font) {
+    m_largeTitleLabel->setFont(font);
+    const QMargins margins = m_largeTitleLabel->contentsMargins();
+    m_largeTitleLabel->setFixedHeight(
+        std::max(kLargeTitleHeight, QFontMetrics(font).height() + margins.top() + margins.bottom()));
+    updateGeometry();
+}
+
 void NavigationBar::applyTint() {
     const QColor tint = tintColor();
     const QColor background = barTintColor();
@@ -182,7 +197,7 @@ void NavigationBar::applyTint() {
 }
 
 QSize NavigationBar::sizeHint() const {
-    return QSize(320, kBarHeight + (m_largeTitleLabel->isVisibleTo(this) ? kLargeTitleHeight : 0));
+    return QSize(320, kBarHeight + (m_largeTitleLabel->isVisibleTo(this) ? m_largeTitleLabel->maximumHeight() : 0));
 }
 
 void NavigationBar::paintEvent(QPaintEvent*) {

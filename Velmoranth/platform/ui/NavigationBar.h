@@ -39,6 +39,9 @@ public:
     void setBarTintColor(std::optional<QColor> color);
     bool prefersLargeTitles() const { return m_prefersLargeTitles; }
     void setPrefersLargeTitles(bool prefers);
+    // The bar grows to fit a larger font.
+    QFont largeTitleFont() const;
+    void setLargeTitleFont(const QFont& font);
 
     // Shows `item`; a back button titled `backTitle` leads it when `showsBack`.
     void setItem(NavigationItem* item, bool showsBack, const QString& backTitle);

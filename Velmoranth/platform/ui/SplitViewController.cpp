@@ -2,19 +2,42 @@
 
 #include "SystemColors.h"
 
+#include <QPainter>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 namespace vl {
 
+namespace {
+
+// The divider drawn in the separator colour of the current appearance. A
+// style sheet would do the same, but it hands every widget of both columns
+// to the style-sheet style, which drops their own palettes.
+class SeparatorHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), SystemColors::separator()); }
+};
+
+class SeparatorSplitter : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override { return new SeparatorHandle(orientation(), this); }
+};
+
+}  // namespace
+
 SplitViewController::SplitViewController(Style style, QWidget* parent)
-    : Screen(parent), m_style(style), m_splitter(new QSplitter(Qt::Horizontal, this)) {
+    : Screen(parent), m_style(style), m_splitter(new SeparatorSplitter(Qt::Horizontal, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setHandleWidth(1);
-    m_splitter->setStyleSheet(QString("QSplitter::handle { background: %1; }").arg(SystemColors::separator().name(QColor::HexArgb)));
     for (int i = 0; i < 2; ++i)
         m_splitter->addWidget(new QWidget);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });

@@ -25,9 +25,15 @@ public:
     }
 };
 
+MemoQuestionScreenFactory* testingScreens = nullptr;
+
 }  // namespace
 
 MemoQuestionScreenFactory& MemoQuestionScreenFactory::standard() {
     static StandardQuestionScreens screens;
-    return screens;
+    return testingScreens ? *testingScreens : screens;
+}
+
+void MemoQuestionScreenFactory::setStandardForTesting(MemoQuestionScreenFactory* screens) {
+    testingScreens = screens;
 }

@@ -15,4 +15,6 @@ public:
 
     // The program's own screens.
     static MemoQuestionScreenFactory& standard();
+    // Tests hand in screens on their own clock; null returns to the program's.
+    static void setStandardForTesting(MemoQuestionScreenFactory* screens);
 };

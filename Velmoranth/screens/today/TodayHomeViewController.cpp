@@ -1,0 +1,298 @@
+#include "TodayHomeViewController.h"
+
+#include "AppIntroCell.h"
+#include "DetailsLink.h"
+#include "TodayBigCardCell.h"
+#include "TodayMetrics.h"
+#include "TrainningCollectionViewCell.h"
+#include "VLSmallCalenderHintView.h"
+#include "VLTodayHeaderView.h"
+#include "VLTodaySmallHeaderView.h"
+
+#include <Hud.h>
+#include <Image.h>
+#include <KanaBrain.h>
+#include <ListPicking.h>
+#include <MemoControlViewController.h>
+#include <MemoModeText.h>
+#include <NavigationBar.h>
+#include <NavigationItem.h>
+#include <PickKanasViewController.h>
+#include <Strings.h>
+#include <SystemColors.h>
+#include <SystemFont.h>
+#include <VLDataManager.h>
+#include <VLNavigationController.h>
+#include <VerticalFlowLayout.h>
+
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+struct AboutRow {
+    const char* titleKey;
+    const char* descriptionKey;
+    const char* imageName;
+};
+
+const AboutRow aboutRows[] = {
+    {"title.tovask", "title.tovask_desc", "tovask_icon"},
+    {"title.settings", "title.settings_desc", "settings-gear"},
+    {"title.feedback", "title.feedback_desc", "love-card"},
+};
+
+constexpr int historyRowCount = 3;
+constexpr int cardInset = 20;
+// Past this width the sections keep a readable column in the middle.
+constexpr int widestColumn = 900;
+// Room under the last row for the floating tab bar.
+constexpr int bottomInset = 80;
+
+qreal itemHeight(int section) {
+    switch (section) {
+    case TodayHomeViewController::cards: return TodayBigCardCell::preferredHeight;
+    case TodayHomeViewController::training: return TrainningCollectionViewCell::preferredHeight;
+    case TodayHomeViewController::about: return AppIntroCell::preferredHeight;
+    default: return vl::CollectionLayout::automaticDimension;
+    }
+}
+
+qreal headerHeight(int section) {
+    return section == TodayHomeViewController::cards ? VLTodayHeaderView::preferredHeight
+                                                     : VLTodaySmallHeaderView::preferredHeight;
+}
+
+}  // namespace
+
+std::unique_ptr<vl::VerticalFlowLayout> TodayHomeViewController::makeLayout() {
+    auto layout = std::make_unique<vl::VerticalFlowLayout>();
+    layout->minimumInteritemSpacing = 0;
+    layout->minimumLineSpacing = 20;
+    layout->sizeForItem = [](const vl::IndexPath& indexPath) {
+        return QSizeF(vl::CollectionLayout::automaticDimension, itemHeight(indexPath.section));
+    };
+    // A section with nothing to show takes no room; the training strip keeps
+    // its own side insets.
+    layout->insetForSection = [this](int section) {
+        if (section != cards && rowCount(section) == 0)
+            return QMarginsF();
+        const qreal side = section == training ? 0 : cardInset;
+        return QMarginsF(side, 5, side, 25);
+    };
+    layout->heightForHeader = [](int section) { return headerHeight(section); };
+    return layout;
+}
+
+TodayHomeViewController::TodayHomeViewController(QWidget* parent)
+    : TodayHomeViewController(vl::RandomSource::system(), vl::Clock::system(), vl::Console::standard(), parent) {}
+
+TodayHomeViewController::TodayHomeViewController(vl::RandomSource& random, vl::Clock& clock, vl::Console& console,
+                                                 QWidget* parent)
+    : vl::Screen(parent), m_random(random), m_clock(clock), m_console(console) {
+    m_viewModel.loadCards();
+}
+
+TodayHomeViewController::~TodayHomeViewController() = default;
+
+vl::CollectionView* TodayHomeViewController::historyCollectionView() {
+    if (!m_historyCollectionView) {
+        m_historyCollectionView = new vl::CollectionView(makeLayout(), this);
+        m_historyCollectionView->setAccessibleName(vl::Strings::text("title.today"));
+    }
+    return m_historyCollectionView;
+}
+
+void TodayHomeViewController::viewDidLoad() {
+    setTitle(vl::Strings::text("title.today"));
+    setUpNavigationItem();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    vl::CollectionView* view = historyCollectionView();
+    layout->addWidget(view);
+    view->setFocusRingCornerRadius(today::cardCornerRadius);
+    view->setDataSource(this);
+    connect(view, &vl::CollectionView::didSelectItem, this, &TodayHomeViewController::handleSelection);
+    m_histories = KanaBrain::shared().fetchHistoryData();
+}
+
+void TodayHomeViewController::setUpNavigationItem() {
+    if (vl::NavigationController* navigation = navigationController()) {
+        navigation->navigationBar()->setPrefersLargeTitles(true);
+        navigation->navigationBar()->setLargeTitleFont(vl::systemFont(40, QFont::DemiBold));
+    }
+    m_calenderHintView = new VLSmallCalenderHintView(nullptr, m_clock);
+    navigationItem().setRightBarButtonItem(m_calenderHintView);
+}
+
+void TodayHomeViewController::viewWillAppear(bool) {
+    m_console.print(QStringLiteral("Today view will appear"));
+    m_viewModel.loadCards();
+    historyCollectionView()->reloadData();
+}
+
+void TodayHomeViewController::viewDidAppear(bool) {
+    vl::CollectionView* view = historyCollectionView();
+    if (!view->focusedIndexPath() || view->numberOfItems(cards) <= view->focusedIndexPath()->item)
+        view->setFocusedIndexPath(vl::IndexPath{cards, 0});
+    // Takes the keyboard only when nothing else holds it (a sidebar being
+    // walked with the arrow keys keeps it).
+    const QWidget* holder = window() ? window()->focusWidget() : nullptr;
+    if (!holder || !holder->isVisible())
+        view->setFocus(Qt::OtherFocusReason);
+}
+
+void TodayHomeViewController::viewDidLayoutSubviews() {
+    const int side = std::max(0, (width() - widestColumn) / 2);
+    historyCollectionView()->setContentInset(QMargins(side, 0, side, bottomInset));
+}
+
+int TodayHomeViewController::numberOfSections(const vl::CollectionView&) const {
+    return sectionCount;
+}
+
+int TodayHomeViewController::numberOfItems(const vl::CollectionView&, int section) const {
+    return rowCount(section);
+}
+
+int TodayHomeViewController::rowCount(int section) const {
+    switch (section) {
+    case cards: {
+        // The review card shows while anything is due, asked afresh each time.
+        return VLDataManager::countDueKanaStatuses().value_or(0) > 0 ? 2 : 1;
+    }
+    case training: return 1;
+    case about: return int(std::size(aboutRows));
+    default: return 0;
+    }
+}
+
+QWidget* TodayHomeViewController::cellForItem(vl::CollectionView& view, const vl::IndexPath& indexPath) {
+    if (indexPath.section == cards) {
+        auto* cell = view.dequeueReusableCell<TodayBigCardCell>(indexPath);
+        cell->prepareForReuse();
+        if (const auto& cardData = m_viewModel.cardData(); cardData && indexPath.item < cardData->size())
+            cell->configure(cardData->at(indexPath.item));
+        return cell;
+    }
+    if (indexPath.section == training) {
+        auto* strip = view.dequeueReusableCell<TrainningCollectionViewCell>(indexPath);
+        strip->prepareForReuse();
+        strip->callback = [screen = QPointer<TodayHomeViewController>(this)](MemoMode mode) {
+            if (screen)
+                screen->trainingCardTapped(mode);
+        };
+        return strip;
+    }
+    auto* cell = view.dequeueReusableCell<AppIntroCell>(indexPath);
+    const AboutRow& row = aboutRows[std::min<std::size_t>(std::size_t(indexPath.item), std::size(aboutRows) - 1)];
+    cell->setContent(vl::Strings::text(row.titleKey), vl::Strings::text(row.descriptionKey),
+                     vl::Image::named(row.imageName));
+    return cell;
+}
+
+QWidget* TodayHomeViewController::headerForSection(vl::CollectionView& view, int section) {
+    if (section == cards)
+        return view.dequeueReusableHeader<VLTodayHeaderView>(section);
+    if (rowCount(section) == 0)
+        return nullptr;
+    auto* header = view.dequeueReusableHeader<VLTodaySmallHeaderView>(section);
+    header->prepareForReuse();
+    header->setTitle(vl::Strings::text(section == training ? "title.training"
+                                       : section == history ? "title.origin"
+                                                            : "title.about"));
+    header->setDetails(vl::Strings::text("title.all"));
+    header->detailsContainer()->setVisible(section == history);
+    return header;
+}
+
+void TodayHomeViewController::handleSelection(const vl::IndexPath& indexPath) {
+    switch (indexPath.section) {
+    case cards:
+        if (indexPath.item == 0)
+            openLearningCard(indexPath);
+        else if (indexPath.item == 1)
+            showReview();
+        return;
+    default: return;
+    }
+}
+
+void TodayHomeViewController::openLearningCard(const vl::IndexPath& indexPath) {
+    auto* card = qobject_cast<TodayBigCardCell*>(historyCollectionView()->cellForItem(indexPath));
+    if (!card)
+        return;
+    if (!card->lesson()) {
+        vl::Hud::flash(vl::Strings::text("text.lookforward_course_update"), 2);
+        return;
+    }
+    auto* session = new MemoControlViewController;
+    session->setLesson(card->lesson());
+    session->setMode(MemoMode::learning);
+    presentFullScreen(new vl::NavigationController(session));
+}
+
+void TodayHomeViewController::showReview() {
+    std::optional<QList<KanaStatus>> due = VLDataManager::fetchDueKanaStatuses();
+    if (!due) {
+        // Not "nothing due": the store could not be read.
+        const QString reason = VLDataManager::shared().unavailableReason();
+        m_console.print(QStringLiteral("Review unavailable: %1").arg(reason.isEmpty() ? "fetch failed" : reason));
+        vl::Hud::flash(vl::Strings::text("hud.review_unavailable"), 2);
+        return;
+    }
+    shuffle(*due, m_random);
+    const int count = int(due->size());
+    if (count == 0) {
+        vl::Console& console = m_console;
+        vl::Hud::flash(vl::Strings::text("text.review_done"), 2,
+                       [&console] { console.print(QStringLiteral("Review finished.")); });
+        return;
+    }
+    auto* session = new MemoControlViewController;
+    session->setMode(MemoMode::review);
+    if (count <= reviewRoundSize) {
+        session->setTitle(vl::Strings::format("title.review_round", {QString::number(count)}));
+        session->setKanaStatus(*due);
+    } else {
+        session->setTitle(vl::Strings::format("title.review_round_with_index", {QString::number(count)}));
+        session->setKanaStatus(randomPick(*due, reviewRoundSize, m_random));
+    }
+    presentFullScreen(new vl::NavigationController(session));
+}
+
+void TodayHomeViewController::startTraining(MemoMode mode) {
+    if (mode == MemoMode::spell) {
+        const std::optional<QList<KanaStatus>> weak = VLDataManager::fetchWeakWordStatuses();
+        if (weak && weak->isEmpty()) {
+            vl::Hud::flash(vl::Strings::text("hud.please_learn_some_kanas_first"), 2);
+            return;
+        }
+    }
+    auto* session = new MemoControlViewController;
+    session->setMode(mode);
+    session->setTitle(MemoModeText::title(mode));
+    presentFullScreen(new VLNavigationController(session));
+}
+
+void TodayHomeViewController::trainingCardTapped(MemoMode mode) {
+    if (mode != MemoMode::practice) {
+        startTraining(mode);
+        return;
+    }
+    present(new vl::NavigationController(new PickKanasViewController), true);
+}
+
+void TodayHomeViewController::presentFullScreen(vl::Screen* screen) {
+    if (auto* navigation = qobject_cast<vl::NavigationController*>(screen))
+        navigation->setNavigationBarHidden(false);
+    present(screen, true);
+}
+
+void TodayHomeViewController::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), vl::SystemColors::systemBackground());
+}

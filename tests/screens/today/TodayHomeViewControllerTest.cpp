@@ -1,0 +1,283 @@
+#include "QtPrinters.h"
+#include "RecordingConsole.h"
+#include "TodayBigCardCell.h"
+#include "TodayHomeViewController.h"
+#include "TrainningCollectionViewCell.h"
+#include "VLSmallCalenderHintView.h"
+#include "VLTodayHeaderView.h"
+#include "VLTodaySmallHeaderView.h"
+
+#include <AppIntroCell.h>
+#include <DataStore.h>
+#include <DetailsLink.h>
+#include <Hud.h>
+#include <KanaBrain.h>
+#include <ManualScheduler.h>
+#include <MemoControlViewController.h>
+#include <NavigationBar.h>
+#include <PickKanasViewController.h>
+#include <ProgressSchema.h>
+#include <Resources.h>
+#include <ScopedScheduler.h>
+#include <SettingsSuite.h>
+#include <StoreConnection.h>
+#include <Strings.h>
+#include <UserDefaults.h>
+#include <VLDataManager.h>
+#include <VLNavigationController.h>
+
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vl::IndexPath;
+
+// The Today screen in its navigation stack over the content database the
+// program ships, with fresh settings and progress store on the test's clock.
+class TodayHomeViewControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(contentPath.isEmpty()) << "the content database is built with the program";
+        vl::Strings::setTableForTesting("en");
+        vl::SettingsSuite::setStandardForTesting(&standard);
+        KanaBrain::setSharedForTesting(&brain);
+        DataStore::setSharedForTesting(&store);
+        VLDataManager::setSharedForTesting(&progress);
+    }
+    void TearDown() override {
+        delete navigation;
+        VLDataManager::setSharedForTesting(nullptr);
+        DataStore::setSharedForTesting(nullptr);
+        KanaBrain::setSharedForTesting(nullptr);
+        vl::SettingsSuite::setStandardForTesting(nullptr);
+        vl::Strings::setTableForTesting(QString());
+    }
+
+    void show() {
+        window.resize(1000, 900);
+        screen = new TodayHomeViewController(random, clock, console);
+        navigation = new VLNavigationController(screen, &window);
+        navigation->resize(window.size());
+        window.show();
+        scheduler.runPending();
+    }
+    // The screen goes away and comes back, as when a session over it closes.
+    void reappear() {
+        navigation->hide();
+        navigation->show();
+    }
+    vl::CollectionView& view() { return *screen->historyCollectionView(); }
+    template <typename Cell>
+    Cell* cell(IndexPath indexPath) {
+        return qobject_cast<Cell*>(view().cellForItem(indexPath));
+    }
+    MemoControlViewController* presentedSession() {
+        auto* holder = qobject_cast<vl::NavigationController*>(navigation->presentedScreen());
+        return holder && !holder->viewControllers().isEmpty()
+                   ? qobject_cast<MemoControlViewController*>(holder->viewControllers().first())
+                   : nullptr;
+    }
+    // One kana answer each for `count` basic kana from `first`, due a day later.
+    void makeDue(int count, int first = 0) {
+        for (const KanaData& kana : brain.natureDataByType().origin.mid(first, count))
+            ASSERT_TRUE(progress.record(TrainingItem{kana.row, kana.section, 0, std::nullopt, 0, 1, 2},
+                                        AnswerStatus::right, 1.0, 2.0));
+        clock.advance(24 * 3600);
+    }
+    static QSet<QString> rowsOf(const QList<KanaStatus>& records) {
+        QSet<QString> rows;
+        for (const KanaStatus& record : records)
+            rows.insert(record.kanaRow.value_or("") + "_" + record.kanaSection.value_or(""));
+        return rows;
+    }
+    void learnEverything() {
+        for (const KanaData& kana : brain.allKanaData()) {
+            kana.setHiraganaLearned(true);
+            kana.setKatakanaLearned(true);
+        }
+    }
+
+    const QString contentPath = vl::Resources::path("kana_official", "db");
+    QTemporaryDir folder;
+    vl::SettingsSuite standard{folder.filePath("standard.json")};
+    KanaBrain brain{contentPath};
+    DataStore store{brain};
+    vl::ManualClock clock;
+    VLDataManager progress{folder.filePath("Kana.sqlite"), clock};
+    vl::ManualScheduler scheduler{&clock};
+    vl::ScopedScheduler scope{scheduler};
+    vl::SeededRandom random{7};
+    RecordingConsole console;
+    QWidget window;
+    TodayHomeViewController* screen = nullptr;
+    VLNavigationController* navigation = nullptr;
+};
+
+TEST_F(TodayHomeViewControllerTest, ANewLearnerSeesTheFirstLessonUnderTheTodayHeaderAndTheDateBadge) {
+    show();
+    EXPECT_EQ(navigation->navigationBar()->displayedTitle(), "Today");
+    EXPECT_TRUE(navigation->navigationBar()->prefersLargeTitles());
+    EXPECT_EQ(navigation->navigationBar()->largeTitleFont().pixelSize(), 40);
+    ASSERT_NE(screen->calenderHintView(), nullptr);
+    EXPECT_TRUE(screen->calenderHintView()->isVisible());
+    EXPECT_EQ(screen->calenderHintView()->shownDate(), clock.now().date());
+    EXPECT_TRUE(console.printed.contains("Today view will appear"));
+
+    ASSERT_EQ(view().numberOfSections(), TodayHomeViewController::sectionCount);
+    EXPECT_EQ(view().numberOfItems(TodayHomeViewController::cards), 1) << "nothing due: no review card";
+    EXPECT_NE(qobject_cast<VLTodayHeaderView*>(view().headerForSection(0)), nullptr);
+    auto* card = cell<TodayBigCardCell>({0, 0});
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->titleLabel()->text(), vl::Strings::text("title.begin_learning"));
+    ASSERT_TRUE(card->lesson());
+    EXPECT_EQ(card->lesson()->kana.romaji, "a");
+    EXPECT_EQ(card->lesson()->type, LangKind::hiragana);
+    EXPECT_EQ(view().frameForItem({0, 0}).height(), TodayBigCardCell::preferredHeight);
+    EXPECT_EQ(view().focusedIndexPath(), (IndexPath{0, 0}));
+}
+
+TEST_F(TodayHomeViewControllerTest, AboutRowsNameTheOtherAppSettingsAndFeedback) {
+    show();
+    const int about = TodayHomeViewController::about;
+    ASSERT_EQ(view().numberOfItems(about), 3);
+    auto* header = qobject_cast<VLTodaySmallHeaderView*>(view().headerForSection(about));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->titleLabel()->text(), "About");
+    EXPECT_FALSE(header->detailsContainer()->isVisibleTo(header));
+    const QStringList titles{"title.tovask", "title.settings", "title.feedback"};
+    for (int item = 0; item < 3; ++item) {
+        auto* row = cell<AppIntroCell>({about, item});
+        ASSERT_NE(row, nullptr) << item;
+        EXPECT_EQ(row->titleLabel()->text(), vl::Strings::text(titles[item]));
+        EXPECT_EQ(view().frameForItem({about, item}).height(), AppIntroCell::preferredHeight);
+    }
+}
+
+TEST_F(TodayHomeViewControllerTest, TheCardsFollowProgressEachTimeTheScreenAppears) {
+    show();
+    for (const KanaData& kana : brain.natureDataByType().origin.mid(0, 2))
+        kana.setHiraganaLearned(true);
+    makeDue(1);
+    reappear();
+    EXPECT_EQ(cell<TodayBigCardCell>({0, 0})->titleLabel()->text(), vl::Strings::text("title.continue_learning"));
+    ASSERT_EQ(view().numberOfItems(0), 2) << "one due item brings the review card";
+    EXPECT_EQ(cell<TodayBigCardCell>({0, 1})->subTitleLabel()->text(), vl::Strings::format("title.review_count", {"1"}));
+}
+
+TEST_F(TodayHomeViewControllerTest, TheLearningCardOpensItsLessonAndSaysSoOnceEveryLessonIsDone) {
+    show();
+    view().selectItem({0, 0});
+    MemoControlViewController* session = presentedSession();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->mode(), MemoMode::learning);
+    ASSERT_TRUE(session->lesson());
+    EXPECT_EQ(session->lesson()->kana.romaji, "a");
+    navigation->dismiss(false);
+    scheduler.advance(1);
+
+    learnEverything();
+    reappear();
+    EXPECT_EQ(cell<TodayBigCardCell>({0, 0})->titleLabel()->text(), vl::Strings::text("hint.completed"));
+    view().selectItem({0, 0});
+    EXPECT_EQ(presentedSession(), nullptr);
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("text.lookforward_course_update"));
+}
+
+// The review round takes every due item up to ten, in a shuffled order, and
+// ten of them beyond that.
+TEST_F(TodayHomeViewControllerTest, AReviewAsksAboutAtMostTenOfTheDueItems) {
+    struct Case {
+        int due;
+        QString title;
+        int asked;
+    };
+    const Case cases[] = {
+        {1, vl::Strings::format("title.review_round", {"1"}), 1},
+        {10, vl::Strings::format("title.review_round", {"10"}), 10},
+        {11, vl::Strings::format("title.review_round_with_index", {"11"}), 10},
+    };
+    show();
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.due);
+        makeDue(c.due - made, made);
+        made = c.due;
+        const QSet<QString> due = rowsOf(*VLDataManager::fetchDueKanaStatuses());
+        ASSERT_EQ(due.size(), c.due);
+        reappear();
+        ASSERT_EQ(view().numberOfItems(0), 2);
+        view().selectItem({0, 1});
+        MemoControlViewController* session = presentedSession();
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(session->mode(), MemoMode::review);
+        EXPECT_EQ(session->title(), c.title);
+        ASSERT_TRUE(session->kanaStatus());
+        EXPECT_EQ(session->kanaStatus()->size(), c.asked);
+        const QSet<QString> asked = rowsOf(*session->kanaStatus());
+        EXPECT_EQ(asked.size(), c.asked) << "no item twice";
+        EXPECT_TRUE(due.contains(asked));
+        navigation->dismiss(false);
+        scheduler.advance(1);
+    }
+}
+
+TEST_F(TodayHomeViewControllerTest, NothingDueIsToldAndAnUnreadableStoreIsNotMistakenForIt) {
+    show();
+    screen->showReview();
+    EXPECT_EQ(presentedSession(), nullptr);
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("text.review_done"));
+    EXPECT_FALSE(console.printed.contains("Review finished."));
+    scheduler.advance(2);
+    EXPECT_TRUE(console.printed.contains("Review finished.")) << "once the flash ends";
+
+    const QString newerPath = folder.filePath("newer.sqlite");
+    {
+        StoreConnection newer;
+        ASSERT_TRUE(newer.open(newerPath));
+        ASSERT_TRUE(newer.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressSchema::currentVersion() + 1)));
+    }
+    VLDataManager unreadable{newerPath, clock};
+    VLDataManager::setSharedForTesting(&unreadable);
+    screen->showReview();
+    VLDataManager::setSharedForTesting(&progress);
+    EXPECT_EQ(presentedSession(), nullptr);
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("hud.review_unavailable"));
+    EXPECT_TRUE(console.printed.last().startsWith("Review unavailable: ")) << console.printed.join("\n").toStdString();
+}
+
+TEST_F(TodayHomeViewControllerTest, SpellingWaitsForLearnedWordsNumbersAndDatesOpenAtOncePracticePicksKanaFirst) {
+    show();
+    auto* strip = cell<TrainningCollectionViewCell>({TodayHomeViewController::training, 0});
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(view().frameForItem({TodayHomeViewController::training, 0}).height(),
+              TrainningCollectionViewCell::preferredHeight);
+    ASSERT_TRUE(strip->callback);
+    strip->callback(MemoMode::spell);
+    EXPECT_EQ(presentedSession(), nullptr);
+    EXPECT_EQ(vl::Hud::visibleText(), vl::Strings::text("hud.please_learn_some_kanas_first"));
+    scheduler.advance(2);
+
+    for (MemoMode mode : {MemoMode::number, MemoMode::calender}) {
+        strip->callback(mode);
+        MemoControlViewController* session = presentedSession();
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(session->mode(), mode);
+        EXPECT_NE(qobject_cast<VLNavigationController*>(navigation->presentedScreen()), nullptr);
+        navigation->dismiss(false);
+        scheduler.advance(1);
+    }
+
+    view().selectItem({TodayHomeViewController::training, 0});
+    EXPECT_EQ(navigation->presentedScreen(), nullptr) << "the strip's own taps open drills, not the section";
+    strip->callback(MemoMode::practice);
+    auto* holder = qobject_cast<vl::NavigationController*>(navigation->presentedScreen());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(qobject_cast<PickKanasViewController*>(holder->topViewController()), nullptr)
+        << "free practice starts by picking kana";
+}
+
+}  // namespace
