@@ -1,13 +1,19 @@
 #include "TodayHomeViewController.h"
 
 #include "AppIntroCell.h"
+#include "ContactConfiguration.h"
 #include "DetailsLink.h"
+#include "HistoryCell.h"
+#include "HistoryCollectionController.h"
+#include "HistoryLayout.h"
+#include "SettingsViewController.h"
 #include "TodayBigCardCell.h"
 #include "TodayMetrics.h"
 #include "TrainningCollectionViewCell.h"
 #include "VLSmallCalenderHintView.h"
 #include "VLTodayHeaderView.h"
 #include "VLTodaySmallHeaderView.h"
+#include "VLWebViewController.h"
 
 #include <Hud.h>
 #include <Image.h>
@@ -21,9 +27,9 @@
 #include <Strings.h>
 #include <SystemColors.h>
 #include <SystemFont.h>
+#include <SystemHandOff.h>
 #include <VLDataManager.h>
 #include <VLNavigationController.h>
-#include <VerticalFlowLayout.h>
 
 #include <QPainter>
 #include <QPointer>
@@ -69,9 +75,7 @@ qreal headerHeight(int section) {
 }  // namespace
 
 std::unique_ptr<vl::VerticalFlowLayout> TodayHomeViewController::makeLayout() {
-    auto layout = std::make_unique<vl::VerticalFlowLayout>();
-    layout->minimumInteritemSpacing = 0;
-    layout->minimumLineSpacing = 20;
+    auto layout = std::make_unique<HistoryLayout>();
     layout->sizeForItem = [](const vl::IndexPath& indexPath) {
         return QSizeF(vl::CollectionLayout::automaticDimension, itemHeight(indexPath.section));
     };
@@ -81,7 +85,7 @@ std::unique_ptr<vl::VerticalFlowLayout> TodayHomeViewController::makeLayout() {
         if (section != cards && rowCount(section) == 0)
             return QMarginsF();
         const qreal side = section == training ? 0 : cardInset;
-        return QMarginsF(side, 5, side, 25);
+        return HistoryLayout::inset + QMarginsF(side, 0, side, 0);
     };
     layout->heightForHeader = [](int section) { return headerHeight(section); };
     return layout;
@@ -165,6 +169,8 @@ int TodayHomeViewController::rowCount(int section) const {
         return VLDataManager::countDueKanaStatuses().value_or(0) > 0 ? 2 : 1;
     }
     case training: return 1;
+    // As many articles as the content has, up to three.
+    case history: return m_histories ? std::min(historyRowCount, int(m_histories->size())) : 0;
     case about: return int(std::size(aboutRows));
     default: return 0;
     }
@@ -187,6 +193,12 @@ QWidget* TodayHomeViewController::cellForItem(vl::CollectionView& view, const vl
         };
         return strip;
     }
+    if (indexPath.section == history) {
+        auto* row = view.dequeueReusableCell<HistoryCell>(indexPath);
+        row->prepareForReuse();
+        row->setHistory(m_histories->at(indexPath.item));
+        return row;
+    }
     auto* cell = view.dequeueReusableCell<AppIntroCell>(indexPath);
     const AboutRow& row = aboutRows[std::min<std::size_t>(std::size_t(indexPath.item), std::size(aboutRows) - 1)];
     cell->setContent(vl::Strings::text(row.titleKey), vl::Strings::text(row.descriptionKey),
@@ -206,6 +218,12 @@ QWidget* TodayHomeViewController::headerForSection(vl::CollectionView& view, int
                                                             : "title.about"));
     header->setDetails(vl::Strings::text("title.all"));
     header->detailsContainer()->setVisible(section == history);
+    if (section == history) {
+        header->callback = [screen = QPointer<TodayHomeViewController>(this)] {
+            if (screen)
+                screen->openHistoryList();
+        };
+    }
     return header;
 }
 
@@ -217,8 +235,45 @@ void TodayHomeViewController::handleSelection(const vl::IndexPath& indexPath) {
         else if (indexPath.item == 1)
             showReview();
         return;
+    case history:
+        openHistory(indexPath.item);
+        return;
+    case about:
+        if (indexPath.item == 0)
+            openPromotedAppPage();
+        else if (indexPath.item == 1)
+            openSettings();
+        else if (indexPath.item == 2)
+            SettingsViewController::sendFeedbackMail();
+        return;
     default: return;
     }
+}
+
+void TodayHomeViewController::openHistoryList() {
+    if (vl::NavigationController* navigation = navigationController())
+        navigation->pushViewController(new HistoryCollectionController, true);
+}
+
+void TodayHomeViewController::openHistory(int item) {
+    vl::NavigationController* navigation = navigationController();
+    if (!navigation || !m_histories || item >= m_histories->size())
+        return;
+    auto* reader = new VLWebViewController;
+    reader->setHistory(m_histories->at(item));
+    reader->setTitle(m_histories->at(item).localizedName());
+    navigation->pushViewController(reader, true);
+}
+
+void TodayHomeViewController::openSettings() {
+    if (vl::NavigationController* navigation = navigationController())
+        navigation->pushViewController(new SettingsViewController, true);
+}
+
+void TodayHomeViewController::openPromotedAppPage() {
+    const QUrl page = ContactConfiguration::load(m_console).promotedAppPage;
+    if (page.isValid() && !page.isEmpty())
+        vl::SystemHandOff::shared().open(page);
 }
 
 void TodayHomeViewController::openLearningCard(const vl::IndexPath& indexPath) {

@@ -53,6 +53,8 @@ public:
     // A card of the training strip: free practice picks its kana first,
     // every other drill starts at once.
     void trainingCardTapped(MemoMode mode);
+    // The other app's page, in the desktop's browser; nothing without one.
+    void openPromotedAppPage();
 
 protected:
     void viewDidLoad() override;
@@ -71,6 +73,9 @@ private:
     int rowCount(int section) const;
     void setUpNavigationItem();
     void openLearningCard(const vl::IndexPath& indexPath);
+    void openHistoryList();
+    void openHistory(int item);
+    void openSettings();
     void presentFullScreen(vl::Screen* screen);
 
     vl::RandomSource& m_random;

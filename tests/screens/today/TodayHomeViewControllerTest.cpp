@@ -8,6 +8,10 @@
 #include "VLTodaySmallHeaderView.h"
 
 #include <AppIntroCell.h>
+#include <HistoryCell.h>
+#include <HistoryCollectionController.h>
+#include <SettingsViewController.h>
+#include <VLWebViewController.h>
 #include <DataStore.h>
 #include <DetailsLink.h>
 #include <Hud.h>
@@ -26,6 +30,7 @@
 #include <VLDataManager.h>
 #include <VLNavigationController.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
@@ -63,6 +68,8 @@ protected:
         navigation = new VLNavigationController(screen, &window);
         navigation->resize(window.size());
         window.show();
+        // A stack made again in a window already on screen shows by itself only when asked.
+        navigation->show();
         scheduler.runPending();
     }
     // The screen goes away and comes back, as when a session over it closes.
@@ -278,6 +285,69 @@ TEST_F(TodayHomeViewControllerTest, SpellingWaitsForLearnedWordsNumbersAndDatesO
     ASSERT_NE(holder, nullptr);
     EXPECT_NE(qobject_cast<PickKanasViewController*>(holder->topViewController()), nullptr)
         << "free practice starts by picking kana";
+}
+
+// The content keeps a handful of history articles; the section shows up to
+// three of them, and never reaches past the list when there are fewer.
+TEST_F(TodayHomeViewControllerTest, TheHistorySectionShowsUpToThreeArticlesWhateverTheContentHolds) {
+    const struct {
+        int kept;
+        int rows;
+    } cases[] = {{0, 0}, {2, 2}, {1000, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        QTemporaryDir copy;
+        const QString path = copy.filePath("kana_official.db");
+        ASSERT_TRUE(QFile::copy(contentPath, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            StoreConnection content;
+            ASSERT_TRUE(content.open(path));
+            ASSERT_TRUE(content.exec(QStringLiteral("DELETE FROM history WHERE id NOT IN "
+                                                    "(SELECT id FROM history ORDER BY id LIMIT %1)")
+                                         .arg(c.kept)));
+        }
+        KanaBrain fewer{path};
+        KanaBrain::setSharedForTesting(&fewer);
+        show();
+        const int history = TodayHomeViewController::history;
+        ASSERT_EQ(view().numberOfItems(history), c.rows);
+        EXPECT_EQ(view().headerForSection(history) != nullptr, c.rows > 0);
+        for (int item = 0; item < c.rows; ++item) {
+            auto* row = cell<HistoryCell>({history, item});
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->history()->historyId, screen->histories()->at(item).historyId);
+        }
+        delete navigation;
+        navigation = nullptr;
+        KanaBrain::setSharedForTesting(&brain);
+    }
+}
+
+TEST_F(TodayHomeViewControllerTest, HistoryAndSettingsOpenOnTheScreensOwnStack) {
+    show();
+    auto* header = qobject_cast<VLTodaySmallHeaderView*>(view().headerForSection(TodayHomeViewController::history));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->titleLabel()->text(), vl::Strings::text("title.origin"));
+    EXPECT_TRUE(header->detailsContainer()->isVisibleTo(header));
+    header->moveToCollection();
+    scheduler.advance(1);
+    EXPECT_NE(qobject_cast<HistoryCollectionController*>(navigation->topViewController()), nullptr);
+    navigation->popViewController(false);
+    scheduler.advance(1);
+
+    view().selectItem({TodayHomeViewController::history, 1});
+    scheduler.advance(1);
+    auto* reader = qobject_cast<VLWebViewController*>(navigation->topViewController());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->history()->historyId, screen->histories()->at(1).historyId);
+    EXPECT_EQ(reader->title(), screen->histories()->at(1).localizedName());
+    navigation->popViewController(false);
+    scheduler.advance(1);
+
+    view().selectItem({TodayHomeViewController::about, 1});
+    scheduler.advance(1);
+    EXPECT_NE(qobject_cast<SettingsViewController*>(navigation->topViewController()), nullptr);
 }
 
 }  // namespace
