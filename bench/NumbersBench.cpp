@@ -59,16 +59,3 @@ BENCHMARK(BM_OpenDatePicker)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    vl::SettingsSuite settings(folder.filePath(QStringLiteral("standard.json")));
-    vl::SettingsSuite::setStandardForTesting(&settings);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vl::SettingsSuite::setStandardForTesting(nullptr);
-    return 0;
-}
