@@ -196,7 +196,10 @@ void NavigationController::updateBar() {
 }
 
 void NavigationController::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && viewControllers().size() > 1) {
+    // Only a stack that shows its bar offers a way back; a hidden one (a
+    // session's questions) leaves Escape to the screen around it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isNavigationBarHidden() &&
+        viewControllers().size() > 1) {
         popViewController(true);
         return;
     }

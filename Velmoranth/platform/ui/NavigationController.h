@@ -10,7 +10,7 @@ class NavigationBar;
 // navigation bar. Pushing slides the new screen in from the trailing edge,
 // popping slides it back out; the stack owns its screens and deletes those
 // it lets go of once they are off screen. Escape that no screen of the stack
-// takes goes back one screen.
+// takes goes back one screen while the bar shows.
 class NavigationController : public Screen {
     Q_OBJECT
 public:
