@@ -149,6 +149,9 @@ TEST_P(SceneWindowTest, ThePageFitsTheWindowAndItsControlsAreReachedByKeyboard) 
     window.setCentralWidget(host);
     window.resize(GetParam());
     window.show();
+    // Active before the scene's own window appears, so the two never race for it.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     MemoWordImpressionViewController* page = makePage(apple());
     // As in a session or from the word book: no navigation bar above the page.
     auto* navigation = new vl::NavigationController(page);
@@ -156,8 +159,6 @@ TEST_P(SceneWindowTest, ThePageFitsTheWindowAndItsControlsAreReachedByKeyboard) 
     host->present(navigation, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->isOnScreen(); }, 5000));
     EXPECT_TRUE(layoutFits(page));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), page->continueButton());
     const KeyboardReach reach(page);
     EXPECT_EQ(reach.faults(), QStringList());
