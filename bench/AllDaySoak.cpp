@@ -14,20 +14,16 @@
 #include "DataStore.h"
 #include "DesktopAppPlatform.h"
 #include "MainStoryboard.h"
+#include "QuestionClicks.h"
 #include "SceneDelegate.h"
 #include "Screen.h"
 #include "VLDataManager.h"
 #include "VLNavigationController.h"
 #include "VLTabBarController.h"
 
-#include <MemoCell.h>
-#include <MemoChoiceViewController.h>
 #include <MemoControlViewController.h>
-#include <MemoIntroViewController.h>
 #include <MemoModeText.h>
 #include <MemoSummeryViewController.h>
-#include <MemoWordImpressionViewController.h>
-#include <MemoWordImpressionWithoutSceneViewController.h>
 #include <NavigationController.h>
 #include <StrokeViewController.h>
 #include <SummeryFooterView.h>
@@ -126,26 +122,13 @@ private:
     vl::Screen* host() const { return qobject_cast<vl::Screen*>(m_window.centralWidget()); }
     bool presented() const { return host()->presentedScreen() != nullptr; }
 
+    // A question clicked through, or the summary confirmed.
     static bool answer(vl::Screen* screen) {
-        if (auto* intro = qobject_cast<MemoIntroViewController*>(screen)) {
-            QTest::mouseClick(intro->nextButton(), Qt::LeftButton);
-        } else if (auto* choice = qobject_cast<MemoChoiceViewController*>(screen)) {
-            const QString right = *choice->question()->answer->text;
-            for (int i = 0; i < choice->answers().size(); ++i)
-                if (choice->answers()[i].text == right) {
-                    QTest::mouseClick(choice->cells().at(i), Qt::LeftButton);
-                    break;
-                }
-        } else if (auto* card = qobject_cast<MemoWordImpressionWithoutSceneViewController*>(screen)) {
-            QTest::mouseClick(card->continueButton(), Qt::LeftButton);
-        } else if (auto* scene = qobject_cast<MemoWordImpressionViewController*>(screen)) {
-            QTest::mouseClick(scene->continueButton(), Qt::LeftButton);
-        } else if (auto* summary = qobject_cast<MemoSummeryViewController*>(screen)) {
+        if (auto* summary = qobject_cast<MemoSummeryViewController*>(screen)) {
             QTest::mouseClick(summary->footer()->confirmButton(), Qt::LeftButton);
-        } else {
-            return false;
+            return true;
         }
-        return true;
+        return clickThroughQuestion(screen);
     }
 
     QMainWindow& m_window;

@@ -1,4 +1,5 @@
 #include "../support/QtPrinters.h"
+#include "QuestionClicks.h"
 #include "JournalConsole.h"
 #include "LessonCell.h"
 #include "LessonViewController.h"
@@ -131,18 +132,8 @@ protected:
     bool answer(double thinking) {
         vl::Screen* top = session()->questNavigationController()->topViewController();
         scheduler.advance(thinking);
-        if (auto* intro = qobject_cast<MemoIntroViewController*>(top)) {
-            QTest::mouseClick(intro->nextButton(), Qt::LeftButton);
-        } else if (auto* choice = qobject_cast<MemoChoiceViewController*>(top)) {
-            const QString right = *choice->question()->answer->text;
-            for (int i = 0; i < choice->answers().size(); ++i)
-                if (choice->answers()[i].text == right)
-                    QTest::mouseClick(choice->cells().at(i), Qt::LeftButton);
-        } else if (auto* page = qobject_cast<MemoWordImpressionWithoutSceneViewController*>(top)) {
-            QTest::mouseClick(page->continueButton(), Qt::LeftButton);
-        } else {
+        if (!clickThroughQuestion(top))
             return false;
-        }
         scheduler.advance(2);
         return true;
     }

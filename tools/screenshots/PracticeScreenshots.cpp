@@ -7,16 +7,12 @@
 //   practice_screenshots <output-dir>
 // Run with XDG_* pointing at an empty folder (see practice.sh).
 
+#include "QuestionClicks.h"
 #include "ScreenshotSupport.h"
 
 #include <DeveloperSession.h>
-#include <MemoCell.h>
-#include <MemoChoiceViewController.h>
 #include <MemoControlViewController.h>
-#include <MemoIntroViewController.h>
 #include <MemoSummeryViewController.h>
-#include <MemoWordImpressionViewController.h>
-#include <MemoWordImpressionWithoutSceneViewController.h>
 #include <Screen.h>
 #include <SummeryFooterView.h>
 #include <VLButton.h>
@@ -59,24 +55,8 @@ public:
     // summary (or nothing) is on top.
     bool answer(double seconds, bool wrong = false) {
         settle(int(seconds * 1000));
-        vl::Screen* screen = top();
-        if (auto* intro = qobject_cast<MemoIntroViewController*>(screen)) {
-            QTest::mouseClick(intro->nextButton(), Qt::LeftButton);
-        } else if (auto* choice = qobject_cast<MemoChoiceViewController*>(screen)) {
-            const QString right = *choice->question()->answer->text;
-            for (int i = 0; i < choice->answers().size(); ++i) {
-                if ((choice->answers()[i].text == right) != wrong) {
-                    QTest::mouseClick(choice->cells().at(i), Qt::LeftButton);
-                    break;
-                }
-            }
-        } else if (auto* card = qobject_cast<MemoWordImpressionWithoutSceneViewController*>(screen)) {
-            QTest::mouseClick(card->continueButton(), Qt::LeftButton);
-        } else if (auto* scene = qobject_cast<MemoWordImpressionViewController*>(screen)) {
-            QTest::mouseClick(scene->continueButton(), Qt::LeftButton);
-        } else {
+        if (!clickThroughQuestion(top(), wrong))
             return false;
-        }
         // The report's delay and the next screen's slide.
         settle(900);
         return true;
