@@ -4,8 +4,5 @@
 
 TabPlaceholderScreen::TabPlaceholderScreen(const QString& title, QWidget* parent) : vl::Screen(parent) {
     setTitle(title);
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, vl::SystemColors::systemBackground());
-    setPalette(colors);
+    setBackgroundColor(vl::SystemColors::systemBackground());
 }

@@ -156,7 +156,6 @@ void StrokeViewController::viewDidLoad() {
     // Focus may sit in the navigation bar (close, script switch), outside this
     // screen: Escape listens on the whole window while the screen shows.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &StrokeViewController::dismissSelf);
-    setAutoFillBackground(true);
 
     svgGridImageView();
     romajiLabel();
@@ -295,9 +294,7 @@ void StrokeViewController::changeEvent(QEvent* event) {
 void StrokeViewController::applyAppearance() {
     const bool dark = vl::Appearance::isDark();
     // The system's tertiary background: white, or a dark grey in the dark.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, dark ? QColor(44, 44, 46) : QColor(Qt::white));
-    setPalette(palette);
+    setBackgroundColor(dark ? QColor(44, 44, 46) : QColor(Qt::white));
     // Black arrows would all but vanish on the dark grey.
     const QColor arrows = dark ? QColor(Qt::white) : QColor(Qt::black);
     backButton()->setTintColor(arrows);

@@ -54,7 +54,6 @@ void KanaListController::viewDidLoad() {
     column->addWidget(kanaListView());
     kanaListView()->setDelegate(this);
     setTitle(vl::Strings::text("title.lookup"));
-    setAutoFillBackground(true);
     applyAppearance();
 
     navigationItem().setTitleView(segmentedControl());
@@ -101,9 +100,7 @@ void KanaListController::openStrokePractice(const KanaData& kana) {
 }
 
 void KanaListController::applyAppearance() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vl::SystemColors::systemBackground());
-    setPalette(palette);
+    setBackgroundColor(vl::SystemColors::systemBackground());
 }
 
 void KanaListController::changeEvent(QEvent* event) {

@@ -59,7 +59,6 @@ MemoControlViewController* PickKanasViewController::makeSession(const QList<Sele
 }
 
 void PickKanasViewController::viewDidLoad() {
-    setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(kanaListView());
@@ -156,9 +155,7 @@ void PickKanasViewController::resizeEvent(QResizeEvent* event) {
 }
 
 void PickKanasViewController::applyAppearance() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vl::SystemColors::systemBackground());
-    setPalette(palette);
+    setBackgroundColor(vl::SystemColors::systemBackground());
     if (!m_pickHintLabel)
         return;
     // A quiet rounded band over the grid's foot, legible over tiles in either appearance.

@@ -41,10 +41,7 @@ WordBookViewModel& WordbookController::viewModel() const {
 }
 
 void WordbookController::viewDidLoad() {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, vl::SystemColors::systemBackground());
-    setPalette(background);
-    setAutoFillBackground(true);
+    setBackgroundColor(vl::SystemColors::systemBackground());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
