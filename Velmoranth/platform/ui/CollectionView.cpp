@@ -598,7 +598,9 @@ void CollectionView::resizeEvent(QResizeEvent* event) {
 
 void CollectionView::scrollContentsBy(int dx, int dy) {
     QScrollArea::scrollContentsBy(dx, dy);
-    placePinnedHeaders();
+    // Other headers scroll with the content; only pinned ones move against it.
+    if (m_layout->pinsSectionHeaders())
+        placePinnedHeaders();
 }
 
 bool CollectionView::eventFilter(QObject* watched, QEvent* event) {
