@@ -56,6 +56,12 @@ QSizeF resolved(QSizeF size, qreal available, const std::function<qreal(qreal)>&
     return size;
 }
 
+// One headerless section of `count` items of the layout's item size.
+Rows equalRows(const VerticalFlowLayout& layout, int count, qreal width) {
+    return placeRows(QList<QSizeF>(qMax(0, count), layout.itemSize), width, 0, layout.sectionInset,
+                     layout.minimumInteritemSpacing, layout.minimumLineSpacing);
+}
+
 }  // namespace
 
 CollectionLayout::Placement VerticalFlowLayout::place(const Content& content) {
@@ -93,15 +99,11 @@ int VerticalFlowLayout::itemsPerRow(qreal width) const {
 }
 
 QList<QRectF> VerticalFlowLayout::frames(int count, qreal width) const {
-    return placeRows(QList<QSizeF>(qMax(0, count), itemSize), width, 0, sectionInset, minimumInteritemSpacing,
-                     minimumLineSpacing)
-        .frames;
+    return equalRows(*this, count, width).frames;
 }
 
 qreal VerticalFlowLayout::contentHeight(int count, qreal width) const {
-    return placeRows(QList<QSizeF>(qMax(0, count), itemSize), width, 0, sectionInset, minimumInteritemSpacing,
-                     minimumLineSpacing)
-        .bottom;
+    return equalRows(*this, count, width).bottom;
 }
 
 }  // namespace vl
