@@ -164,10 +164,9 @@ int TodayHomeViewController::numberOfItems(const vl::CollectionView&, int sectio
 
 int TodayHomeViewController::rowCount(int section) const {
     switch (section) {
-    case cards: {
-        // The review card shows while anything is due, asked afresh each time.
-        return VLDataManager::countDueKanaStatuses().value_or(0) > 0 ? 2 : 1;
-    }
+    // The review card shows while anything is due, as counted when the cards
+    // were last made.
+    case cards: return m_viewModel.dueCount() > 0 ? 2 : 1;
     case training: return 1;
     // As many articles as the content has, up to three.
     case history: return m_histories ? std::min(historyRowCount, int(m_histories->size())) : 0;

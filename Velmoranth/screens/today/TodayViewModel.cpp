@@ -15,11 +15,11 @@ const QString completionMark = QString::fromUcs4(U"\U0001F389");
 void TodayViewModel::loadCards() {
     const CurrentLesson current = findCurrentLesson();
     const LearningCardTexts texts = learningCardTexts(current.lesson, current.index, current.progress);
-    const qint64 dueCount = VLDataManager::countDueKanaStatuses().value_or(0);
+    m_dueCount = VLDataManager::countDueKanaStatuses().value_or(0);
     m_cardData = QList<CardData>{
         CardData{CardType::learning, current.lesson, texts.title, texts.subtitle, texts.hint},
         CardData{CardType::review, std::nullopt, vl::Strings::text("title.review"),
-                 vl::Strings::format("title.review_count", {QString::number(dueCount)}), std::nullopt},
+                 vl::Strings::format("title.review_count", {QString::number(m_dueCount)}), std::nullopt},
     };
 }
 

@@ -31,6 +31,9 @@ public:
 
     // None until the first loadCards.
     const std::optional<QList<CardData>>& cardData() const { return m_cardData; }
+    // The review items due when the cards were last made; the screen shows
+    // the review card only while this is above 0.
+    qint64 dueCount() const { return m_dueCount; }
 
     // Makes both cards afresh: the learning card, then the review card (whose
     // count is 0 when the progress store cannot be read).
@@ -43,4 +46,5 @@ public:
 
 private:
     std::optional<QList<CardData>> m_cardData;
+    qint64 m_dueCount = 0;
 };

@@ -137,12 +137,13 @@ TEST_F(TodayViewModelTest, ReviewCardCountsTheDueItemsAndZeroWhenTheStoreFails) 
         const char* store;
         std::function<void()> prepare;
         const char* subtitle;
+        qint64 due;
     };
     const Case cases[] = {
-        {"empty", [] {}, "0 due for review"},
-        {"three due", [this] { addDueStatuses(3); }, "3 due for review"},
+        {"empty", [] {}, "0 due for review", 0},
+        {"three due", [this] { addDueStatuses(3); }, "3 due for review", 3},
         {"unreadable", [this] { ASSERT_TRUE(store.managedContext()->exec("DROP TABLE KanaStatus")); },
-         "0 due for review"},
+         "0 due for review", 0},
     };
     for (const Case& c : cases) {
         c.prepare();
@@ -154,6 +155,7 @@ TEST_F(TodayViewModelTest, ReviewCardCountsTheDueItemsAndZeroWhenTheStoreFails) 
         EXPECT_FALSE(card.hintTitle) << c.store;
         EXPECT_EQ(card.title, vl::Strings::text("title.review")) << c.store;
         EXPECT_EQ(card.subTitle, c.subtitle) << c.store;
+        EXPECT_EQ(viewModel.dueCount(), c.due) << c.store;
     }
 }
 
