@@ -96,9 +96,7 @@ TodayHomeViewController::TodayHomeViewController(QWidget* parent)
 
 TodayHomeViewController::TodayHomeViewController(vl::RandomSource& random, vl::Clock& clock, vl::Console& console,
                                                  QWidget* parent)
-    : vl::Screen(parent), m_random(random), m_clock(clock), m_console(console) {
-    m_viewModel.loadCards();
-}
+    : vl::Screen(parent), m_random(random), m_clock(clock), m_console(console) {}
 
 TodayHomeViewController::~TodayHomeViewController() = default;
 
