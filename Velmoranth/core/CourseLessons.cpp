@@ -40,6 +40,16 @@ float CourseLessons::progress(int section, int item) const {
     return lessonProgress(kanas(section), lesson.kana, lesson.type);
 }
 
+std::optional<CourseLessons::Place> CourseLessons::nextLesson() const {
+    for (int section = 0; section < sectionCount; ++section) {
+        for (int item = 0; item < m_lessons[size_t(section)].size(); ++item) {
+            if (const float done = progress(section, item); done < 1)
+                return Place{section, item, done};
+        }
+    }
+    return std::nullopt;
+}
+
 QList<KanaPresent> CourseLessons::buildLessons(const QList<KanaData>& kanas, const QStringList& namingRows) {
     QList<KanaPresent> lessons;
     for (LangKind script : {LangKind::hiragana, LangKind::katakana}) {

@@ -6,9 +6,10 @@
 #include <QList>
 
 #include <array>
+#include <optional>
 
 // Which lessons the course has and in which order; the lesson grid lists them
-// and the Today screen walks them to find the next one.
+// and both it and the Today screen ask for the next one.
 //
 // Section 0 holds the lessons of the basic kana, 1 of the voiced kana, 2 of
 // the combined kana. A kana names a lesson when it stands in column "a" (basic
@@ -16,12 +17,17 @@
 // every naming kana, in table order, then a katakana lesson for each of them.
 //
 //     const CourseLessons lessons(DataStore::shared().natureDataByType().value());
-//     for (int section = 0; section < CourseLessons::sectionCount; ++section)
-//         for (int item = 0; item < lessons.lessons(section).size(); ++item)
-//             if (lessons.progress(section, item) < 1) ...
+//     if (const auto next = lessons.nextLesson())
+//         lessons.lessons(next->section).at(next->item) ...
 class CourseLessons {
 public:
     static constexpr int sectionCount = 3;
+
+    struct Place {
+        int section = 0;
+        int item = 0;
+        float progress = 0;
+    };
 
     CourseLessons() = default;
     explicit CourseLessons(const KanaDataByType& kanas);
@@ -31,6 +37,9 @@ public:
     const QList<KanaData>& kanas(int section) const;
     // lessonProgress of lesson `item` of `section`, read from the flags now.
     float progress(int section, int item) const;
+    // The first lesson in course order below full progress, with that
+    // progress; none once every lesson is complete.
+    std::optional<Place> nextLesson() const;
 
     // One section's lessons from its kana list: naming kanas are those whose
     // row is one of `namingRows`.

@@ -111,6 +111,7 @@ TEST(CourseLessonsOrderTest, HiraganaLessonsOfEveryNamingKanaComeBeforeTheKataka
     EXPECT_EQ(lessons.kanas(2), table.digraph);
 
     EXPECT_TRUE(CourseLessons().lessons(1).isEmpty());
+    EXPECT_FALSE(CourseLessons().nextLesson()) << "a course without lessons has no next one";
 }
 
 TEST(CourseLessonsOrderTest, TenNamingKanasMakeTwentyTiles) {
@@ -145,6 +146,11 @@ TEST_F(CourseLessonsTest, TheShippedCourseHasEveryGroupOfTheTableInBothScripts) 
         EXPECT_EQ(lessons.progress(0, item + 10), 0.0f) << item;
     }
     EXPECT_EQ(lessons.progress(1, 0), 0.0f);
+    const std::optional<CourseLessons::Place> next = lessons.nextLesson();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->section, 0);
+    EXPECT_EQ(next->item, 10) << "the katakana lessons follow every basic hiragana";
+    EXPECT_EQ(next->progress, 0.0f);
 }
 
 }  // namespace

@@ -77,12 +77,8 @@ void LessonViewController::viewDidAppear(bool) {
 }
 
 std::optional<vl::IndexPath> LessonViewController::nextLesson() const {
-    for (int section = 0; section < CourseLessons::sectionCount; ++section) {
-        for (int item = 0; item < m_lessons.lessons(section).size(); ++item) {
-            if (m_lessons.progress(section, item) < 1.0f)
-                return vl::IndexPath{section, item};
-        }
-    }
+    if (const std::optional<CourseLessons::Place> next = m_lessons.nextLesson())
+        return vl::IndexPath{next->section, next->item};
     return std::nullopt;
 }
 

@@ -25,15 +25,10 @@ void TodayViewModel::loadCards() {
 
 TodayViewModel::CurrentLesson TodayViewModel::findCurrentLesson() const {
     const CourseLessons course(KanaBrain::shared().natureDataByType());
-    for (int section = 0; section < CourseLessons::sectionCount; ++section) {
-        const QList<KanaPresent>& lessons = course.lessons(section);
-        for (int item = 0; item < lessons.size(); ++item) {
-            const float progress = course.progress(section, item);
-            if (progress < 1)
-                return CurrentLesson{lessons[item], item + 1, progress};
-        }
-    }
-    return {};
+    const std::optional<CourseLessons::Place> next = course.nextLesson();
+    if (!next)
+        return {};
+    return CurrentLesson{course.lessons(next->section).at(next->item), next->item + 1, next->progress};
 }
 
 TodayViewModel::LearningCardTexts TodayViewModel::learningCardTexts(const std::optional<KanaPresent>& lesson,
