@@ -69,11 +69,6 @@ QWidget* HistoryCollectionController::cellForItem(vl::CollectionView& view, cons
 
 void HistoryCollectionController::openHistory(const vl::IndexPath& indexPath) {
     if (!m_histories || indexPath.item < 0 || indexPath.item >= m_histories->size()) return;
-    const HistoryData& history = m_histories->at(indexPath.item);
-    vl::NavigationController* navigation = navigationController();
-    if (!navigation) return;
-    auto* reader = new VLWebViewController;
-    reader->setHistory(history);
-    reader->setTitle(history.localizedName());
-    navigation->pushViewController(reader, true);
+    if (vl::NavigationController* navigation = navigationController())
+        navigation->pushViewController(VLWebViewController::reading(m_histories->at(indexPath.item)), true);
 }

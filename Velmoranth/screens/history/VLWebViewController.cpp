@@ -11,6 +11,13 @@ VLWebViewController::VLWebViewController(QWidget* parent) : VLWebViewController(
 VLWebViewController::VLWebViewController(vl::Console& console, QWidget* parent)
     : vl::Screen(parent), m_console(console) {}
 
+VLWebViewController* VLWebViewController::reading(const HistoryData& history) {
+    auto* reader = new VLWebViewController;
+    reader->setHistory(history);
+    reader->setTitle(history.localizedName());
+    return reader;
+}
+
 ArticleWebView* VLWebViewController::webview() {
     if (!m_webview)
         m_webview = new ArticleWebView(m_console, this);

@@ -19,6 +19,8 @@ class VLWebViewController : public vl::Screen {
 public:
     explicit VLWebViewController(QWidget* parent = nullptr);
     VLWebViewController(vl::Console& console, QWidget* parent = nullptr);
+    // A reader of `history` under the article's name, ready to push.
+    static VLWebViewController* reading(const HistoryData& history);
 
     // Made on first use.
     ArticleWebView* webview();

@@ -256,10 +256,7 @@ void TodayHomeViewController::openHistory(int item) {
     vl::NavigationController* navigation = navigationController();
     if (!navigation || !m_histories || item >= m_histories->size())
         return;
-    auto* reader = new VLWebViewController;
-    reader->setHistory(m_histories->at(item));
-    reader->setTitle(m_histories->at(item).localizedName());
-    navigation->pushViewController(reader, true);
+    navigation->pushViewController(VLWebViewController::reading(m_histories->at(item)), true);
 }
 
 void TodayHomeViewController::openSettings() {
