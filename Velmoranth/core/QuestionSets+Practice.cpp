@@ -18,7 +18,7 @@ struct NumberTier {
 
 constexpr NumberTier numberTiers[] = {{0, 11, 5}, {11, 21, 3}, {21, 29, 3}, {29, -1, 5}};
 
-constexpr int calenderTypes[] = {CalenderData::dayOfMonth, CalenderData::month, CalenderData::weekday};
+constexpr CalenderData::Type calenderTypes[] = {CalenderData::dayOfMonth, CalenderData::month, CalenderData::weekday};
 
 // The rows a distractor may come from: none reading like `row`, and one row
 // for each reading (a number may have several readings in the table).
@@ -69,12 +69,8 @@ Question QuestionSets::makeNumberQuestion(const NumberData& row, const QList<Num
 QList<Question> QuestionSets::makeCalenderQuestions() {
     const QList<CalenderData> rows = m_brain.fetchCalenderData();
     QList<Question> questions;
-    for (const int type : calenderTypes) {
-        QList<CalenderData> ofType;
-        for (const CalenderData& row : rows) {
-            if (row.type == type)
-                ofType << row;
-        }
+    for (const CalenderData::Type type : calenderTypes) {
+        const QList<CalenderData> ofType = CalenderData::ofType(rows, type);
         for (const CalenderData& row : randomPick(ofType, calenderQuestionsPerType, m_random))
             questions << makeCalenderQuestion(row, ofType);
     }
