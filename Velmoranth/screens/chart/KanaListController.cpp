@@ -84,11 +84,7 @@ bool KanaListController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KanaListController::segmentedControlValueChanged() {
-    const int index = segmentedControl()->selectedSegmentIndex();
-    if (index < 0 || index > int(KanaListType::both))
-        return;
-    kanaListView()->setListType(KanaListType(index));
-    kanaListView()->reloadData();
+    kanaListView()->showScriptOfSegment(segmentedControl()->selectedSegmentIndex());
 }
 
 void KanaListController::openStrokePractice(const KanaData& kana) {

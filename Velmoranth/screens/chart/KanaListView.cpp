@@ -60,6 +60,13 @@ void KanaListView::setEnableSelectionMode(bool enable) {
     m_model.setEnableSelectionMode(enable);
 }
 
+void KanaListView::showScriptOfSegment(int segment) {
+    if (segment < 0 || segment > int(KanaListType::both))
+        return;
+    setListType(KanaListType(segment));
+    reloadData();
+}
+
 void KanaListView::setDelegate(KanaListDelegate* delegate) {
     m_delegate = delegate;
     m_kanaHintView->setDelegate(delegate);

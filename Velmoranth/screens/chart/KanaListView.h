@@ -29,6 +29,9 @@ public:
     const QList<SelectedKana>& selectedKanas() const { return m_model.selectedKanas(); }
     KanaListType listType() const { return m_model.listType(); }
     void setListType(KanaListType listType) { m_model.setListType(listType); }
+    // Shows the script of segment `segment` of a script switch, whose segments
+    // follow KanaListType's order, and reloads; no segment changes nothing.
+    void showScriptOfSegment(int segment);
     const KanaDataByType& kanaListData() const { return m_model.kanaListData(); }
     void setKanaListData(KanaDataByType data) { m_model.setKanaListData(std::move(data)); }
     const KanaListViewModel& model() const { return m_model; }

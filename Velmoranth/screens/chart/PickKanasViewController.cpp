@@ -104,11 +104,7 @@ void PickKanasViewController::viewDidAppear(bool) {
 }
 
 void PickKanasViewController::segmentedControlValueChanged() {
-    const int index = segmentedControl()->selectedSegmentIndex();
-    if (index < 0 || index > int(KanaListType::both))
-        return;
-    kanaListView()->setListType(KanaListType(index));
-    kanaListView()->reloadData();
+    kanaListView()->showScriptOfSegment(segmentedControl()->selectedSegmentIndex());
 }
 
 void PickKanasViewController::selectionChanged() {
