@@ -1,5 +1,6 @@
 #include "QuestionScreensFixture.h"
 
+#include "RecordingPlayer.h"
 #include "Sound.h"
 
 #include <Strings.h>
@@ -10,26 +11,7 @@ void QuestionScreensFixture::SetUp() {
     m_settings = std::make_unique<vl::SettingsSuite>(m_settingsDir.path() + "/standard.json");
     vl::SettingsSuite::setStandardForTesting(m_settings.get());
     Sound::resetForTesting();
-    Sound::setPlayerKind([this](const QUrl& url) -> std::unique_ptr<Player> {
-        class LoggingPlayer : public Player {
-        public:
-            LoggingPlayer(QStringList* log, QString file) : m_log(log), m_file(std::move(file)) {}
-            bool play() override {
-                *m_log << m_file;
-                return true;
-            }
-            void stop() override {}
-            int numberOfLoops() const override { return m_loops; }
-            void setNumberOfLoops(int loops) override { m_loops = loops; }
-            double duration() const override { return 1.0; }
-
-        private:
-            QStringList* m_log;
-            QString m_file;
-            int m_loops = 0;
-        };
-        return std::make_unique<LoggingPlayer>(&played, url.fileName());
-    });
+    Sound::setPlayerKind(RecordingPlayer::kind(played));
     vl::Strings::setTableForTesting("en");
 }
 

@@ -1,11 +1,11 @@
 #include "AttributedLabel.h"
 #include "ChartTestKana.h"
-#include "CountingPlayer.h"
 #include "ImageButton.h"
 #include "KanaHintView.h"
 #include "KanaHintWord.h"
 #include "KanaListDelegate.h"
 #include "QtPrinters.h"
+#include "RecordingPlayer.h"
 #include "Sound.h"
 #include "Strings.h"
 #include "TextAttachment.h"
@@ -159,9 +159,7 @@ TEST_F(KanaHintViewTest, TheWritingButtonAsksTheDelegateForTheKanaShown) {
 TEST_F(KanaHintViewTest, TheSpeakerPlaysTheKanasSoundEachTimeAndStaysSilentWithoutOne) {
     QStringList plays;
     Sound::setSoundOn(true);
-    Sound::setPlayerKind([&](const QUrl& url) -> std::unique_ptr<Player> {
-        return std::make_unique<CountingPlayer>(plays, url.fileName());
-    });
+    Sound::setPlayerKind(RecordingPlayer::kind(plays));
     panel.speak();  // no kana yet
     show(basicA());
     panel.speak();

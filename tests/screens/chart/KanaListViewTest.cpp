@@ -1,6 +1,5 @@
 #include "ChartTestKana.h"
 #include "CollectionView.h"
-#include "CountingPlayer.h"
 #include "KanaBrain.h"
 #include "KanaHintView.h"
 #include "KanaListCell.h"
@@ -8,6 +7,7 @@
 #include "KanaListTypeSectionView.h"
 #include "KanaListView.h"
 #include "QtPrinters.h"
+#include "RecordingPlayer.h"
 #include "Resources.h"
 #include "Sound.h"
 #include "Strings.h"
@@ -25,9 +25,7 @@ class KanaListViewTest : public ::testing::Test {
 protected:
     KanaListViewTest() : brain(vl::Resources::path("kana_official", "db")) {
         Sound::setSoundOn(true);
-        Sound::setPlayerKind([this](const QUrl& url) -> std::unique_ptr<Player> {
-            return std::make_unique<CountingPlayer>(played, url.fileName());
-        });
+        Sound::setPlayerKind(RecordingPlayer::kind(played));
         chart = new KanaListView(&window);
         chart->setKanaListData(brain.kanaUIDataByType());
         chart->kanaCollectionView()->reloadData();

@@ -3,7 +3,7 @@
 #include "WeekDayListCell.h"
 
 #include <CollectionView.h>
-#include <Player.h>
+#include <RecordingPlayer.h>
 #include <SettingsSuite.h>
 #include <Sound.h>
 #include <Strings.h>
@@ -14,31 +14,13 @@
 
 namespace {
 
-// Tells which sound files were played, without any audio.
-class LoggingPlayer : public Player {
-public:
-    LoggingPlayer(QStringList* log, QString file) : m_log(log), m_file(std::move(file)) {}
-    bool play() override {
-        *m_log << m_file;
-        return true;
-    }
-    void stop() override {}
-    int numberOfLoops() const override { return 0; }
-    void setNumberOfLoops(int) override {}
-    double duration() const override { return 1.0; }
-
-private:
-    QStringList* m_log;
-    QString m_file;
-};
-
 class WeekdaysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vl::Strings::setTableForTesting("en");
         vl::SettingsSuite::setStandardForTesting(&settings);
         Sound::resetForTesting();
-        Sound::setPlayerKind([this](const QUrl& url) { return std::make_unique<LoggingPlayer>(&played, url.fileName()); });
+        Sound::setPlayerKind(RecordingPlayer::kind(played));
         viewModel.loadWeekDays();
         ASSERT_EQ(viewModel.weekDays.size(), 7);
     }
