@@ -10,13 +10,11 @@
 #include "KanaListView.h"
 #include "NavigationBar.h"
 #include "ResidentMemory.h"
-#include "SettingsSuite.h"
 #include "Sound.h"
 #include "VLNavigationController.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -48,6 +46,8 @@ struct ChartTab {
 // The chart tab on screen over the content database, painted once.
 struct ShownChart {
     explicit ShownChart(const QString& database) : brain(database), store(brain), tab(store) {
+        // The taps measure the panel, not the sound each one starts.
+        Sound::setSoundOn(false);
         tab.showAndWaitForPaint();
     }
     KanaListView* chart() const { return tab.screen->kanaListView(); }
@@ -152,20 +152,3 @@ void BM_HintPanelSitting(benchmark::State& state) {
 BENCHMARK(BM_HintPanelSitting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settings;
-    vl::SettingsSuite suite(settings.path() + "/standard.json");
-    vl::SettingsSuite::setStandardForTesting(&suite);
-    Sound::setSoundOn(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vl::SettingsSuite::setStandardForTesting(nullptr);
-    return 0;
-}
