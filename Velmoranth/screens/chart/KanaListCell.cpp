@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // Which kana carry a note, by kind of kana: a top note (the column) on the
@@ -47,6 +49,16 @@ constexpr qreal discPadding = 5;
 
 QFont secondaryFont() {
     return vl::systemFont(KanaListCell::secondaryFontSize, QFont::Medium);
+}
+
+// The tile's text in the kana font, and the smaller, dimmer rest after it.
+std::pair<QString, QString> textParts(const KanaTileText& text) {
+    const qsizetype split = text.secondaryLength ? text.secondaryStart : text.text.size();
+    return {text.text.left(split), text.text.mid(split)};
+}
+
+qreal textWidth(const QFontMetricsF& main, const std::pair<QString, QString>& parts) {
+    return main.horizontalAdvance(parts.first) + QFontMetricsF(secondaryFont()).horizontalAdvance(parts.second);
 }
 
 }  // namespace
@@ -145,11 +157,7 @@ void KanaListCell::setCheckable(bool checkable) {
 
 QRectF KanaListCell::kanaBackgroundRect() const {
     const QRectF tile = tileRect();
-    const QFontMetricsF main(kanaFont());
-    const QString first = m_text.text.left(m_text.secondaryLength ? m_text.secondaryStart : m_text.text.size());
-    qreal width = main.horizontalAdvance(first);
-    if (m_text.secondaryLength)
-        width += QFontMetricsF(secondaryFont()).horizontalAdvance(m_text.text.mid(m_text.secondaryStart));
+    const qreal width = textWidth(QFontMetricsF(kanaFont()), textParts(m_text));
     const qreal height = tile.height();
     const qreal discWidth = qMin(tile.width(), qMax(height, width + 2 * discPadding));
     return QRectF(tile.center().x() - discWidth / 2, tile.top(), discWidth, height);
@@ -163,8 +171,8 @@ void KanaListCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF tile = tileRect();
-    const QRectF disc = kanaBackgroundRect();
     if (m_selected) {
+        const QRectF disc = kanaBackgroundRect();
         painter.setPen(Qt::NoPen);
         painter.setBrush(VLStyle::accentGreen());
         painter.drawRoundedRect(disc, disc.height() * 0.5, disc.height() * 0.5);
@@ -173,11 +181,9 @@ void KanaListCell::paintEvent(QPaintEvent*) {
     const QColor labelColor = m_selected ? QColor(Qt::white) : vl::SystemColors::label();
     const QFont main = kanaFont();
     const QFontMetricsF mainMetrics(main);
-    const int split = m_text.secondaryLength ? m_text.secondaryStart : int(m_text.text.size());
-    const QString first = m_text.text.left(split);
-    const QString second = m_text.text.mid(split);
-    const QFont secondary = secondaryFont();
-    const qreal width = mainMetrics.horizontalAdvance(first) + QFontMetricsF(secondary).horizontalAdvance(second);
+    const auto parts = textParts(m_text);
+    const auto& [first, second] = parts;
+    const qreal width = textWidth(mainMetrics, parts);
     const qreal baseline = tile.center().y() + (mainMetrics.ascent() - mainMetrics.descent()) / 2;
     qreal x = tile.center().x() - width / 2;
     painter.setFont(main);
@@ -185,7 +191,7 @@ void KanaListCell::paintEvent(QPaintEvent*) {
     painter.drawText(QPointF(x, baseline), first);
     if (!second.isEmpty()) {
         x += mainMetrics.horizontalAdvance(first);
-        painter.setFont(secondary);
+        painter.setFont(secondaryFont());
         painter.setPen(vl::SystemColors::secondaryLabel());
         painter.drawText(QPointF(x, baseline), second);
     }
