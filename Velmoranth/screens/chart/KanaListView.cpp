@@ -141,10 +141,10 @@ void KanaListView::showHintView(const KanaData& kana) {
 void KanaListView::hideHintView() {
     if (!m_hintPresentation.hide())
         return;
-    // Focus inside the panel goes back to the grid as the panel leaves.
+    // Focus inside the panel goes back to the grid as the panel leaves, as a
+    // window's first focus: the ring waits for the first key.
     if (m_kanaHintViewContainer->isAncestorOf(focusWidget()))
-        // As a window's first focus: the ring waits for the first key.
-    m_kanaCollectionView->setFocus(Qt::ActiveWindowFocusReason);
+        m_kanaCollectionView->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void KanaListView::applyHintAppearance() {
