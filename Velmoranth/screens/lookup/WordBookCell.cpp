@@ -5,6 +5,7 @@
 #include <Image.h>
 #include <ImageButton.h>
 #include <ImageView.h>
+#include <ScreenParts.h>
 #include <Strings.h>
 #include <SystemFont.h>
 #include <nameControl.h>
@@ -23,9 +24,7 @@ const QColor cardGreen(91, 139, 91);
 QLabel* makeLabel(QWidget* parent, const QFont& font, const QColor& color) {
     auto* label = new QLabel(parent);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setLabelTextColor(label, color);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
