@@ -3,5 +3,5 @@
 #include <KanaBrain.h>
 
 void NumbersAndDateViewModel::loadWeekDays() {
-    weekDays = CalenderData::ofType(KanaBrain::shared().fetchCalenderData(), CalenderData::weekday);
+    weekDays = CalenderData::ofType(KanaBrain::shared().calenderData(), CalenderData::weekday);
 }

@@ -10,6 +10,6 @@ class NumbersAndDateViewModel {
 public:
     QList<CalenderData> weekDays;
 
-    // Reads the calendar table afresh and keeps its weekday rows.
+    // Keeps the weekday rows of the calendar the brain read at its start.
     void loadWeekDays();
 };
