@@ -60,8 +60,7 @@ void chartScreens(const QDir& out, bool dark, const QString& language) {
     settle();
     const QStringList scripts{"hiragana", "katakana", "both"};
     for (int segment = 0; segment < 3; ++segment) {
-        screen->segmentedControl()->setSelectedSegmentIndex(segment);
-        screen->segmentedControlValueChanged();
+        screen->segmentedControl()->chooseSegment(segment);
         settle(100);
         savePicture(navigation.grab().toImage(), out.filePath("chart-" + scripts[segment] + suffix(dark, language)));
     }
@@ -95,8 +94,7 @@ void pickScreen(const QDir& out, bool dark, const QString& language) {
             KanaListView* chart = screen->kanaListView();
             for (const QString romaji : {"a", "ka", "shi", "te", "no"})
                 chart->kanaCollectionView()->selectItem({0, itemOf(*chart, 0, romaji)});
-            screen->segmentedControl()->setSelectedSegmentIndex(1);
-            screen->segmentedControlValueChanged();
+            screen->segmentedControl()->chooseSegment(1);
             for (const QString romaji : {"ka", "ki", "ku"})
                 chart->kanaCollectionView()->selectItem({0, itemOf(*chart, 0, romaji)});
             settle(100);

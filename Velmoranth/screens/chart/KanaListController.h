@@ -45,9 +45,6 @@ public:
 
     void openStrokePractice(const KanaData& kana) override;
 
-public slots:
-    void segmentedControlValueChanged();
-
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -55,6 +52,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void segmentedControlValueChanged();
     void applyAppearance();
 
     DataStore& m_store;

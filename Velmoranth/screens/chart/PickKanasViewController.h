@@ -46,7 +46,6 @@ public:
 public slots:
     void startLearning();
     void cancelLearning();
-    void segmentedControlValueChanged();
 
 protected:
     void viewDidLoad() override;
@@ -56,6 +55,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void segmentedControlValueChanged();
     void selectionChanged();
     void applyAppearance();
     void placePickHint();
