@@ -6,18 +6,96 @@
 #include "WebEngine.h"
 #include "WebPage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The page of the last reader closed. A new page costs the engine several
+// hundred milliseconds before its first document shows; one handed on shows
+// the next article in a fraction of that. It is emptied first, so the next
+// reader never shows the last article, and stays hidden in the window it was
+// in. Only one is kept, so memory stays bounded however many articles the
+// learner opens.
+struct SparePage {
+    QPointer<QWidget> widget;
+    vl::WebPage* page = nullptr;
+    // Whether the page has finished emptying: until then its next "loaded"
+    // would be the empty page's, not the next article's.
+    bool empty = false;
+
+    vl::WebPage* take() {
+        vl::WebPage* ready = widget && empty ? page : nullptr;
+        widget = nullptr;
+        page = nullptr;
+        return ready;
+    }
+};
+
+SparePage& spare() {
+    static SparePage kept;
+    return kept;
+}
+
+void dropSparePage() {
+    QPointer<QWidget> widget = spare().widget;
+    spare().take();
+    delete widget;
+}
+
+void keepSparePage(vl::WebPage* page) {
+    static const bool droppedOnQuit = [] {
+        // The engine expects every page gone before it shuts down.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &dropSparePage);
+        return true;
+    }();
+    Q_UNUSED(droppedOnQuit);
+    dropSparePage();
+    QWidget* widget = page->widget();
+    widget->hide();
+    // Its own window would be a new native window, which costs the next
+    // reader the engine's drawing surface.
+    widget->setParent(widget->window());
+    spare() = {widget, page, false};
+    page->setLinkHandler({});
+    page->setLoadFinishedHandler([page](bool) {
+        if (spare().page == page)
+            spare().empty = true;
+    });
+    page->setHtml(QString());
+}
+
+vl::WebPage* takePage(QWidget* parent) {
+    QPointer<QWidget> unready = spare().widget;
+    vl::WebPage* page = spare().take();
+    if (!page) {
+        delete unready;
+        return vl::WebEngine::makePage(parent);
+    }
+    page->widget()->setParent(parent);
+    page->widget()->show();
+    return page;
+}
+
+}  // namespace
 
 ArticleWebView::ArticleWebView(vl::Console& console, QWidget* parent) : QWidget(parent), m_console(console) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
+ArticleWebView::~ArticleWebView() {
+    // A window closing takes its pages with it: one hidden is on its way out.
+    if (m_page && window()->isVisible())
+        keepSparePage(m_page);
+}
+
 vl::WebPage* ArticleWebView::page() {
     if (m_page)
         return m_page;
-    m_page = vl::WebEngine::makePage(this);
+    m_page = takePage(this);
     if (!m_page)
         return nullptr;
     // The renderer then outlives this page, and the next article shows

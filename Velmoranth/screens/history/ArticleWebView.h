@@ -17,6 +17,8 @@ class ArticleWebView : public QWidget {
     Q_OBJECT
 public:
     explicit ArticleWebView(vl::Console& console, QWidget* parent = nullptr);
+    // Hands the page on to the next view made.
+    ~ArticleWebView() override;
 
     // Null when the web engine cannot be loaded.
     vl::WebPage* page();

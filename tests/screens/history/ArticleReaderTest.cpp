@@ -10,6 +10,7 @@
 #include "VLWebViewController.h"
 #include "WebPage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,43 @@ TEST_F(ArticleReaderTest, ShowsTheArticleInTheInterfaceLanguage) {
 
     EXPECT_EQ(QFileInfo(reader.webview()->documentUrl().toLocalFile()).fileName(), "history_iroha_en.html");
     EXPECT_EQ(engineView(reader.webview())->title(), "The iroha poem");
+}
+
+TEST_F(ArticleReaderTest, ReadersOpenedOneAfterAnotherShowTheirOwnArticleAndLeaveOnePageBehind) {
+    vl::Strings::setTableForTesting("en");
+    vl::NavigationController navigation(new vl::Screen);
+    navigation.resize(700, 500);
+    navigation.show();
+    const auto pages = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::allWidgets())
+            count += qobject_cast<QWebEngineView*>(widget) != nullptr;
+        return count;
+    };
+    struct Case {
+        const char* name;
+        const char* title;
+    };
+    const Case cases[] = {{"history_iroha", "The iroha poem"},
+                          {"history_gojuon", "The gojūon chart"},
+                          {"history_iroha", "The iroha poem"},
+                          {"history_hiragana", "The birth of hiragana"}};
+    for (const Case& c : cases) {
+        HistoryData history;
+        history.htmlName = c.name;
+        auto* reader = new VLWebViewController(console);
+        reader->setHistory(history);
+        QSignalSpy loaded(reader->webview(), &ArticleWebView::loadFinished);
+        navigation.pushViewController(reader, false);
+
+        ASSERT_TRUE(loaded.wait(loadTimeoutMs)) << c.name;
+        EXPECT_EQ(engineView(reader->webview())->title(), c.title) << c.name;
+        EXPECT_TRUE(engineView(reader->webview())->isVisible()) << c.name;
+
+        navigation.popViewController(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_LE(pages(), 1) << c.name;
+    }
 }
 
 TEST_F(ArticleReaderTest, WithoutAnArticleThePageStaysEmpty) {
