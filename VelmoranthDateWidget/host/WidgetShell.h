@@ -6,8 +6,11 @@
 #include <QObject>
 
 class Autostart;
-class SingleInstance;
 class WidgetHost;
+
+namespace vl {
+class SingleInstance;
+}
 
 // What the learner reaches the host by: the tray icon and the gallery. The
 // gallery opens from the tray, a widget's menu or a second start, and on its
@@ -15,7 +18,12 @@ class WidgetHost;
 class WidgetShell : public QObject {
     Q_OBJECT
 public:
-    WidgetShell(WidgetHost& host, const Autostart& autostart, SingleInstance& instance, QObject* parent = nullptr);
+    WidgetShell(WidgetHost& host, const Autostart& autostart, vl::SingleInstance& instance, QObject* parent = nullptr);
+
+    // Where the host holds its single-instance lock: a folder of its own
+    // beside the program's, so that the host and the program each run once
+    // without keeping the other from starting.
+    static QString instanceFolder();
 
     WidgetGallery& gallery() { return m_gallery; }
 

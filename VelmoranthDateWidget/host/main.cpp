@@ -1,7 +1,6 @@
 #include "Autostart.h"
 #include "HostAppearance.h"
 #include "RenderCommand.h"
-#include "SingleInstance.h"
 #include "WidgetHost.h"
 #include "WidgetReloadWatcher.h"
 #include "WidgetShell.h"
@@ -11,6 +10,7 @@
 #include <FirstPaintProbe.h>
 #include <RandomSource.h>
 #include <Scheduler.h>
+#include <SingleInstance.h>
 #include <VelmoranthWidgets.h>
 #include <WatchedFileWidgetTimelines.h>
 
@@ -42,10 +42,13 @@ int main(int argc, char** argv) {
     if (render)
         return RenderCommand::run(QApplication::arguments(), vl::Console::standard());
 
-    SingleInstance instance;
-    if (instance.handedToRunningHost())
+    // A second start opens the running host's gallery instead.
+    vl::SingleInstance instance(WidgetShell::instanceFolder());
+    if (!instance.claim()) {
+        if (!instance.activateRunning())
+            vl::Console::standard().log(QStringLiteral("The widgets are already running but did not answer."));
         return 0;
-    instance.listen();
+    }
     applyHostAppearance(app);
     QApplication::setQuitOnLastWindowClosed(false);
 
