@@ -15,6 +15,7 @@
 #include "DesktopAppPlatform.h"
 #include "MainStoryboard.h"
 #include "QuestionClicks.h"
+#include "ResidentMemory.h"
 #include "SceneDelegate.h"
 #include "Screen.h"
 #include "VLDataManager.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QMainWindow>
 #include <QTest>
 #include <QTextStream>
@@ -46,16 +46,6 @@ void settle(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-double residentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
 }
 
 class Sitting {

@@ -28,38 +28,11 @@
 namespace {
 
 using namespace ScreenTestData;
-
-const KanaData ka = kana("ka", "か", "カ", "kana", "加", "加");
-
-Question kaChoice() {
-    return question(QuestionType::choice, QuestionCategory::kana, ka, LangKind::romaji, LangKind::hiragana, text("か"),
-                    {text("き"), text("く"), text("け")});
-}
-
-Question kaCard() {
-    Question card = question(QuestionType::impression, QuestionCategory::kana, ka, LangKind::romaji,
-                             LangKind::hiragana);
-    card.showOrigin = true;
-    return card;
-}
+using namespace SessionQuestions;
 
 Question nekoTiles() {
     return question(QuestionType::spell, QuestionCategory::word, word("neko", "猫", "ねこ", std::nullopt, "cat"),
                     LangKind::romaji, LangKind::hiragana);
-}
-
-Question shiTyped() {
-    return question(QuestionType::spell, QuestionCategory::kana, kana("shi", "し", "シ"), LangKind::hiragana,
-                    LangKind::romaji, text("shi", QString("si")));
-}
-
-int optionIndex(const MemoChoiceViewController& screen, const QString& option) {
-    for (int i = 0; i < screen.answers().size(); ++i) {
-        if (screen.answers()[i].text == option)
-            return i;
-    }
-    ADD_FAILURE() << "no option " << option.toStdString();
-    return 0;
 }
 
 QString description(QWidget* widget) {

@@ -13,14 +13,13 @@
 namespace {
 
 using namespace ScreenTestData;
+using namespace SessionQuestions;
 
 // Windows of a 1366 by 768 laptop screen and of the smallest layout the
 // screens are made for, as the window's outer size: the menu bar takes its
 // share, as in the program.
 const QSize laptop(1366, 768);
 const QSize smallest(1024, 640);
-
-const KanaData ka = kana("ka", "か", "カ", "kana", "加", "加");
 
 struct LayoutCase {
     const char* name;
@@ -53,22 +52,10 @@ TEST_P(PracticeLayoutTest, EveryScreenShowsAllItHolds) {
     EXPECT_TRUE(layoutFits(session)) << "at " << size.width() << "x" << size.height() << " in " << language;
 }
 
-Question kaChoice() {
-    return question(QuestionType::choice, QuestionCategory::kana, ka, LangKind::romaji, LangKind::hiragana, text("か"),
-                    {text("き"), text("く"), text("け")});
-}
-
 Question wordChoice() {
     return question(QuestionType::choice, QuestionCategory::word,
                     word("reizouko", "冷蔵庫", "れいぞうこ", std::nullopt, "refrigerator"), LangKind::romaji,
                     LangKind::hiragana, text("れいぞうこ"), {text("れいぞうご"), text("れえぞうこ"), text("れいそうこ")});
-}
-
-Question kanaCard() {
-    Question card = question(QuestionType::impression, QuestionCategory::kana, ka, LangKind::romaji,
-                             LangKind::hiragana);
-    card.showOrigin = true;
-    return card;
 }
 
 Question wordCard() {
@@ -83,17 +70,12 @@ Question longTiles() {
                     LangKind::hiragana);
 }
 
-Question typed() {
-    return question(QuestionType::spell, QuestionCategory::kana, kana("shi", "し", "シ"), LangKind::hiragana,
-                    LangKind::romaji, text("shi", QString("si")));
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Screens, PracticeLayoutTest,
     ::testing::Combine(::testing::Values(LayoutCase{"IntroCard", [] { return PracticeTestQuestions::introCard("i"); }},
                                          LayoutCase{"KanaChoice", kaChoice}, LayoutCase{"WordChoice", wordChoice},
-                                         LayoutCase{"KanaCard", kanaCard}, LayoutCase{"WordCard", wordCard},
-                                         LayoutCase{"TileSpelling", longTiles}, LayoutCase{"TypedSpelling", typed}),
+                                         LayoutCase{"KanaCard", kaCard}, LayoutCase{"WordCard", wordCard},
+                                         LayoutCase{"TileSpelling", longTiles}, LayoutCase{"TypedSpelling", shiTyped}),
                        ::testing::Values(laptop, smallest), ::testing::Values("en", "base", "tc")),
     [](const auto& info) {
         const QSize size = std::get<1>(info.param);
@@ -111,9 +93,7 @@ TEST_P(SummaryLayoutTest, ALongSummaryScrollsAndShowsAllItHolds) {
     for (int i = 0; i < 12; ++i) {
         auto* choice = top<MemoChoiceViewController>();
         ASSERT_NE(choice, nullptr);
-        for (int option = 0; option < choice->answers().size(); ++option)
-            if (choice->answers()[option].text == "か")
-                choice->selectAnswer(option);
+        choice->selectAnswer(optionIndex(*choice, "か"));
         advance(MemoChoiceViewController::reportDelay);
     }
     ASSERT_NE(top<MemoSummeryViewController>(), nullptr);

@@ -25,10 +25,7 @@ using namespace ScreenTestData;
 class QuestionScreensInSessionTest : public SessionScreensFixture {
 protected:
     static void tap(const MemoChoiceViewController& screen, const QString& option) {
-        for (int i = 0; i < screen.answers().size(); ++i) {
-            if (screen.answers()[i].text == option)
-                QTest::mouseClick(screen.cells().at(i), Qt::LeftButton);
-        }
+        QTest::mouseClick(screen.cells().at(optionIndex(screen, option)), Qt::LeftButton);
     }
 };
 
@@ -39,8 +36,7 @@ TEST_F(QuestionScreensInSessionTest, ASpellingSessionRunsThroughEveryScreenToThe
                  {text("き"), text("く")}),
         question(QuestionType::spell, QuestionCategory::word, word("neko", "猫", "ねこ", std::nullopt, "cat"),
                  LangKind::romaji, LangKind::hiragana),
-        question(QuestionType::spell, QuestionCategory::kana, kana("shi", "し", "シ"), LangKind::hiragana,
-                 LangKind::romaji, text("shi", QString("si"))),
+        SessionQuestions::shiTyped(),
     };
     open(MemoMode::spell);
 

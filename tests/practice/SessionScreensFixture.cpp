@@ -11,6 +11,35 @@
 #include <QMenuBar>
 #include <QTest>
 
+namespace SessionQuestions {
+
+using namespace ScreenTestData;
+
+namespace {
+
+KanaData ka() { return kana("ka", "か", "カ", "kana", "加", "加"); }
+
+}  // namespace
+
+Question kaChoice() {
+    return question(QuestionType::choice, QuestionCategory::kana, ka(), LangKind::romaji, LangKind::hiragana,
+                    text("か"), {text("き"), text("く"), text("け")});
+}
+
+Question kaCard() {
+    Question card = question(QuestionType::impression, QuestionCategory::kana, ka(), LangKind::romaji,
+                             LangKind::hiragana);
+    card.showOrigin = true;
+    return card;
+}
+
+Question shiTyped() {
+    return question(QuestionType::spell, QuestionCategory::kana, kana("shi", "し", "シ"), LangKind::hiragana,
+                    LangKind::romaji, text("shi", QString("si")));
+}
+
+}  // namespace SessionQuestions
+
 MemoQuestionViewController* RealScreens::makeScreen(MemoQuestionScreenKind kind) {
     switch (kind) {
     case MemoQuestionScreenKind::choice: return new MemoChoiceViewController(m_clock, m_random);
@@ -51,4 +80,13 @@ MemoControlViewController* SessionScreensFixture::open(MemoMode mode, QSize wind
 void SessionScreensFixture::activate() {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+int SessionScreensFixture::optionIndex(const MemoChoiceViewController& screen, const QString& option) {
+    for (int i = 0; i < screen.answers().size(); ++i) {
+        if (screen.answers()[i].text == option)
+            return i;
+    }
+    ADD_FAILURE() << "no option " << option.toStdString();
+    return 0;
 }

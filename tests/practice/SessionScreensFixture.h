@@ -13,6 +13,20 @@
 
 #include <QMainWindow>
 
+class MemoChoiceViewController;
+
+// Questions the session tests put to the screens in a window.
+namespace SessionQuestions {
+
+// か among き, く and け.
+Question kaChoice();
+// か's card, with the kanji it comes from.
+Question kaCard();
+// し, typed as "shi" or "si".
+Question shiTyped();
+
+}  // namespace SessionQuestions
+
 // The program's question screens on the test's clock, random source and kana.
 class RealScreens : public MemoQuestionScreenFactory {
 public:
@@ -46,6 +60,9 @@ protected:
     }
     // Makes the window the active one, so that keys reach the focused control.
     void activate();
+    // Where `option` stands among the choice screen's options; a failure
+    // when it is none of them.
+    static int optionIndex(const MemoChoiceViewController& screen, const QString& option);
 
     TemporarySettings settings;
     vl::SeededRandom random{4};
