@@ -1,4 +1,6 @@
+#include "FocusRing.h"
 #include "PickerWheel.h"
+#include "SystemFont.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -91,6 +93,27 @@ TEST_F(PickerWheelTest, ShorterRowsKeepTheRowOrComeBackToTheLast) {
     wheel.setRows(wheel.rows().mid(0, 20));
     EXPECT_EQ(wheel.selectedRow(), 10);
     EXPECT_EQ(selected.count(), 0);
+}
+
+// "September" at the date picker's size is wider than a half-width wheel:
+// drawn at that size it would touch the band's ends or be cut.
+TEST_F(PickerWheelTest, ARowTooWideForTheWheelIsDrawnSmallerAndTheOthersKeepTheFont) {
+    const QFont font = vl::systemFont(25, QFont::Medium);
+    wheel.setRowFont(font);
+    wheel.setRows({"5", "September"});
+    struct Case {
+        int row;
+        int width;
+        bool smaller;
+    };
+    for (const Case& c : {Case{0, 120, false}, Case{1, 120, true}, Case{1, 200, false}}) {
+        wheel.resize(c.width, 250);
+        const QFont drawn = wheel.fontForRow(c.row);
+        // Clear of the band's inset and its focus ring on either side, with air.
+        const qreal room = c.width - 2 * (2 + vl::FocusRing::lineWidth + 4);
+        EXPECT_LE(QFontMetricsF(drawn).horizontalAdvance(wheel.rows()[c.row]), room) << c.row << ' ' << c.width;
+        EXPECT_EQ(drawn.pixelSize() < font.pixelSize(), c.smaller) << c.row << ' ' << c.width;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "FocusRing.h"
 #include "SystemColors.h"
+#include "SystemFont.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +19,9 @@ namespace {
 constexpr int kNotch = 120;
 // A press that moves less than this is a click, not a drag.
 constexpr qreal kDragThreshold = 4;
+// Between a row's text and either side of the wheel: the band's inset, its
+// focus ring and some air.
+constexpr qreal kTextInset = 10;
 
 }  // namespace
 
@@ -63,6 +67,10 @@ int PickerWheel::pageRows() const {
     return qMax(1, int(height() / m_rowHeight) - 1);
 }
 
+QFont PickerWheel::fontForRow(int row) const {
+    return fontFittingWidth(m_rowFont, m_rows.value(row), width() - 2 * kTextInset);
+}
+
 QSize PickerWheel::sizeHint() const {
     return QSize(100, int(m_rowHeight * 5));
 }
@@ -94,7 +102,6 @@ void PickerWheel::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(band, 10, 10);
     FocusRing::paint(painter, *this, band, 10, m_selectedRowColor);
 
-    painter.setFont(m_rowFont);
     const int first = qMax(0, int(std::floor(m_position - middle / m_rowHeight)) - 1);
     const int last = qMin(int(m_rows.size()) - 1, int(std::ceil(m_position + middle / m_rowHeight)) + 1);
     for (int row = first; row <= last; ++row) {
@@ -104,6 +111,7 @@ void PickerWheel::paintEvent(QPaintEvent*) {
         // Rows fade as they turn away from the band.
         color.setAlphaF(float(color.alphaF() * qMax(0.15, 1.0 - std::abs(distance) * 0.28)));
         painter.setPen(color);
+        painter.setFont(fontForRow(row));
         painter.drawText(area, Qt::AlignCenter, m_rows[row]);
     }
 }

@@ -32,6 +32,9 @@ public:
     void setSelectedRowColor(const QColor& color);
     // How many rows Page Up and Page Down move.
     int pageRows() const;
+    // The row font, smaller for a row too wide to stand clear of the band's
+    // ends at the wheel's width.
+    QFont fontForRow(int row) const;
 
     QSize sizeHint() const override;
 

@@ -1,7 +1,10 @@
 #include "SystemFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
+
+#include <cmath>
 
 namespace vl {
 
@@ -32,6 +35,19 @@ QFont systemFont(qreal size, QFont::Weight weight) {
 
 QFont boldSystemFont(qreal size) {
     return systemFont(size, QFont::Bold);
+}
+
+QFont fontFittingWidth(const QFont& font, const QString& text, qreal width) {
+    const auto advance = [&text](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text); };
+    const qreal natural = advance(font);
+    if (natural <= width || font.pixelSize() <= 1)
+        return font;
+    QFont fitted = font;
+    fitted.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * qMax(width, 0.0) / natural))));
+    // Glyphs do not scale quite in proportion at every size.
+    while (fitted.pixelSize() > 1 && advance(fitted) > width)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
 }
 
 }  // namespace vl

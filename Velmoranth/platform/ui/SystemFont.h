@@ -8,5 +8,9 @@ namespace vl {
 // pixel here, as on the system the sizes were chosen for.
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
 QFont boldSystemFont(qreal size);
+// `font` (sized in pixels, as systemFont() gives it), smaller where `text` in
+// it is wider than `width`: a long word keeps to one line rather than being
+// cut at the edge.
+QFont fontFittingWidth(const QFont& font, const QString& text, qreal width);
 
 }  // namespace vl

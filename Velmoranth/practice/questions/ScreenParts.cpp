@@ -36,11 +36,9 @@ void setLabelTextColor(QLabel* label, const QColor& color) {
 }
 
 int fitLabelToWidth(QLabel* label, qreal size, int maximumWidth) {
-    QFont font = vl::systemFont(size, label->font().weight());
+    const QFont font = vl::systemFont(size, label->font().weight());
     const qreal natural = std::ceil(QFontMetricsF(font).horizontalAdvance(label->text()));
-    if (natural > maximumWidth && natural > 0)
-        font = vl::systemFont(std::floor(size * maximumWidth / natural), label->font().weight());
-    label->setFont(font);
+    label->setFont(vl::fontFittingWidth(font, label->text(), maximumWidth));
     return int(qMin(natural, qreal(maximumWidth)));
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kCornerRadius = 15;
 constexpr int kTileSide = 104;
+constexpr int kTileMargin = 6;
+constexpr qreal kTileNameSize = 21;
 
 QLabel* makeLabel(qreal size, QFont::Weight weight, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel;
@@ -37,9 +39,17 @@ vl::ImageView* makeTile(const char* image, QLabel* name) {
     tile->layer().cornerRadius = kCornerRadius;
     tile->setFixedSize(kTileSide, kTileSide);
     auto* centre = new QHBoxLayout(tile);
-    centre->setContentsMargins(6, 6, 6, 6);
+    centre->setContentsMargins(kTileMargin, kTileMargin, kTileMargin, kTileMargin);
     centre->addWidget(name);
     return tile;
+}
+
+// A name on a tile keeps to one line: a long one takes a smaller font rather
+// than being cut at the tile's edge.
+void setTileName(QLabel* label, const QString& name) {
+    constexpr int room = kTileSide - 2 * kTileMargin;
+    label->setFont(vl::fontFittingWidth(vl::systemFont(kTileNameSize, QFont::Bold), name, room));
+    label->setText(name);
 }
 
 }  // namespace
@@ -49,8 +59,8 @@ DateCell::DateCell(QWidget* parent, const vl::Clock& clock)
       m_daysInDatabase(CalenderData::ofType(KanaBrain::shared().calenderData(), CalenderData::dayOfMonth)),
       m_monthsInDatabase(CalenderData::ofType(KanaBrain::shared().calenderData(), CalenderData::month)),
       m_headerContainerView(new vl::LayerView),
-      m_monthLabel(makeLabel(21, QFont::Bold, Qt::AlignCenter)),
-      m_dayLabel(makeLabel(21, QFont::Bold, Qt::AlignCenter)),
+      m_monthLabel(makeLabel(kTileNameSize, QFont::Bold, Qt::AlignCenter)),
+      m_dayLabel(makeLabel(kTileNameSize, QFont::Bold, Qt::AlignCenter)),
       m_bodyContainerView(new QWidget),
       m_monthTraditionalNameLabel(makeLabel(21, QFont::Bold)),
       m_kanaLabel(makeLabel(15, QFont::Medium)),
@@ -103,8 +113,8 @@ void DateCell::setPickedDate(std::optional<QuickLookTime> date) {
     m_pickedDate = date;
     const CalenderData& d = m_daysInDatabase.at(date->day - 1);
     const CalenderData& m = m_monthsInDatabase.at(date->month - 1);
-    m_dayLabel->setText(d.localizedKanji());
-    m_monthLabel->setText(m.localizedKanji());
+    setTileName(m_dayLabel, d.localizedKanji());
+    setTileName(m_monthLabel, m.localizedKanji());
     m_dayKanjiLabel->setText(d.kanji);
     m_dayKanaLabel->setText(d.hiragana);
     m_dayRomajiLabel->setText(d.romaji);

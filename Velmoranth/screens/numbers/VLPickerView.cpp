@@ -63,6 +63,7 @@ VLPickerView::VLPickerView(QWidget* parent, const vl::Clock& clock)
     setGraphicsEffect(m_effect);
     setPresentation(0);
     m_containerView->layer().cornerRadius = kBoxCornerRadius;
+    m_containerView->layer().borderWidth = 1;
 
     m_titleLabel->setFont(vl::systemFont(20, QFont::Medium));
     m_titleLabel->setAlignment(Qt::AlignCenter);
@@ -262,8 +263,11 @@ bool VLPickerView::focusNextPrevChild(bool next) {
     return true;
 }
 
+// The box is a raised surface with a hairline edge, so it stands apart from
+// the screen under it in the dark appearance too, where the shadow is lost.
 void VLPickerView::applyAppearance() {
-    m_containerView->layer().backgroundColor = vl::SystemColors::systemBackground();
+    m_containerView->layer().backgroundColor = vl::SystemColors::secondarySystemGroupedBackground();
+    m_containerView->layer().borderColor = vl::SystemColors::separator();
     m_containerView->update();
     setLabelTextColor(m_titleLabel, vl::SystemColors::label());
 }

@@ -2,13 +2,17 @@
 #include "DayWheel.h"
 #include "VLPickerView.h"
 
+#include <Appearance.h>
+#include <ImageView.h>
 #include <LayerView.h>
 #include <PickerWheel.h>
 #include <PropertyAnimator.h>
 #include <Strings.h>
+#include <SystemColors.h>
 #include <VLButton.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,6 +64,54 @@ TEST_F(DatePickerTest, TheCardOpensOnTodayAndReadsTheMonthAndTheDay) {
     EXPECT_EQ(cell.dayKanjiLabel()->text(), "三十一日");
     EXPECT_EQ(cell.dayKanaLabel()->text(), "さんじゅういちにち");
     EXPECT_EQ(cell.monthLabel()->text(), "March");
+}
+
+// "September" and "December" are wider than a tile at the tiles' usual size.
+TEST_F(DatePickerTest, EveryMonthAndDayNameFitsOnItsTileInEveryLanguage) {
+    const vl::ManualClock clock = clockIn(2027);
+    for (const char* language : {"base", "en", "tc"}) {
+        vl::Strings::setTableForTesting(language);
+        DateCell cell(nullptr, clock);
+        const auto fits = [](const vl::ImageView* tile, const QLabel* name) {
+            const int room = (tile->rect() - tile->layout()->contentsMargins()).width();
+            return QFontMetrics(name->font()).horizontalAdvance(name->text()) <= room;
+        };
+        for (int month = 1; month <= 12; ++month) {
+            cell.setPickedDate(QuickLookTime{month, 1});
+            EXPECT_TRUE(fits(cell.monthBackgroundImageView(), cell.monthLabel()))
+                << language << ' ' << cell.monthLabel()->text().toStdString();
+        }
+        for (int day = 1; day <= 31; ++day) {
+            cell.setPickedDate(QuickLookTime{1, day});
+            EXPECT_TRUE(fits(cell.dayBackgroundImageView(), cell.dayLabel()))
+                << language << ' ' << cell.dayLabel()->text().toStdString();
+        }
+    }
+}
+
+// In the dark the box's shadow is lost on the black screen: its surface and
+// its edge must stand apart from the screen by themselves.
+TEST_F(DatePickerTest, ThePickersBoxStandsApartFromTheScreenInBothAppearances) {
+    const auto apart = [](const QColor& a, const QColor& under) {
+        const qreal alpha = a.alphaF();
+        const auto channel = [&](int top, int bottom) { return top * alpha + bottom * (1 - alpha); };
+        return std::max({std::abs(channel(a.red(), under.red()) - under.red()),
+                         std::abs(channel(a.green(), under.green()) - under.green()),
+                         std::abs(channel(a.blue(), under.blue()) - under.blue())});
+    };
+    const vl::ManualClock clock = clockIn(2027);
+    for (const bool dark : {false, true}) {
+        vl::Appearance::setDarkForTesting(dark);
+        VLPickerView picker(&screen, clock);
+        const vl::Layer& box = picker.containerView()->layer();
+        const QColor screenColor = vl::SystemColors::systemBackground();
+        EXPECT_GE(box.borderWidth, 1) << dark;
+        EXPECT_GE(apart(box.borderColor, screenColor), 30) << dark;
+        if (dark) {
+            EXPECT_GE(apart(box.backgroundColor.value_or(screenColor), screenColor), 20);
+        }
+    }
+    vl::Appearance::setDarkForTesting(std::nullopt);
 }
 
 class ShorterMonthTest : public DatePickerTest, public ::testing::WithParamInterface<int> {};
