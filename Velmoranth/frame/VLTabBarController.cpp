@@ -22,6 +22,14 @@ int VLTabBarController::restoredTabIndex() const {
     return stored >= 0 && stored < viewControllers().size() ? int(stored) : 0;
 }
 
+bool VLTabBarController::floatingBarShowsOver(const QWidget* widget) {
+    for (const QWidget* above = widget; above; above = above->parentWidget()) {
+        if (const auto* tabs = qobject_cast<const VLTabBarController*>(above))
+            return tabs->m_tabBarView && tabs->m_tabBarView->isVisibleTo(tabs);
+    }
+    return false;
+}
+
 void VLTabBarController::viewDidLoad() {
     vl::TabBarController::viewDidLoad();
     VLFloatingTabBar* bar = tabBarView();

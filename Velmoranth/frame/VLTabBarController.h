@@ -21,6 +21,11 @@ public:
     // The stored tab, or the first when the stored one names no tab.
     int restoredTabIndex() const;
 
+    // Whether the floating bar shows over `widget`, a part of one of these
+    // tabs. It shows only in small windows; a screen leaves room for it under
+    // its last row only then, so a screen that fits needs no scrolling.
+    static bool floatingBarShowsOver(const QWidget* widget);
+
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

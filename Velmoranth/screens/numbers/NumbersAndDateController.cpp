@@ -10,6 +10,7 @@
 #include <Strings.h>
 #include <SystemColors.h>
 #include <DetailsLink.h>
+#include <VLTabBarController.h>
 #include <VLTodaySmallHeaderView.h>
 
 #include <QLabel>
@@ -21,8 +22,8 @@ namespace {
 const char* const sectionTitleKeys[NumbersAndDateController::sectionCount] = {"title.weekday", "title.numbers",
                                                                                 "title.date"};
 constexpr int translatorHeight = 180;
-// Room under the last section for the floating tab bar.
-const QMargins contentInset(0, 0, 0, 120);
+// Room under the last section for the floating tab bar, while it shows.
+constexpr int tabBarRoom = 120;
 
 }  // namespace
 
@@ -37,6 +38,12 @@ vl::CollectionView* NumbersAndDateController::collectionView() {
         layout->sizeForItem = [this](const vl::IndexPath& indexPath) {
             const int height = indexPath.section == weekdaySection ? weekdaySectionHeight() : translatorHeight;
             return QSizeF(vl::CollectionLayout::automaticDimension, height);
+        };
+        // The translators line up with the section titles; the weekday strip
+        // runs edge to edge and keeps its own insets.
+        layout->insetForSection = [inset = layout->sectionInset](int section) {
+            const qreal side = section == weekdaySection ? 0 : VLTodaySmallHeaderView::titleInset;
+            return inset + QMarginsF(side, 0, side, 0);
         };
         m_collectionView = new vl::CollectionView(std::move(layout), this);
         m_collectionView->setAccessibleName(vl::Strings::text("title.numbers_date"));
@@ -81,7 +88,7 @@ void NumbersAndDateController::viewDidLoad() {
     layout->setContentsMargins(0, 0, 0, 0);
     vl::CollectionView* view = collectionView();
     layout->addWidget(view);
-    view->setContentInset(contentInset);
+    leaveRoomForTabBar();
     view->setFocusRingCornerRadius(15);
     view->setDataSource(this);
     connect(view, &vl::CollectionView::didSelectItem, this, &NumbersAndDateController::selectItem);
@@ -95,11 +102,21 @@ void NumbersAndDateController::viewDidAppear(bool) {
 }
 
 // A width that changes how many weekdays fit a row lays the strip out anew.
+// The tab bar comes and goes with the window's size.
 void NumbersAndDateController::viewDidLayoutSubviews() {
-    if (!m_collectionView || fitsOneWeekRow(width()) == m_oneWeekRow)
+    if (!m_collectionView)
+        return;
+    leaveRoomForTabBar();
+    if (fitsOneWeekRow(width()) == m_oneWeekRow)
         return;
     m_oneWeekRow = !m_oneWeekRow;
     m_collectionView->reloadData();
+}
+
+void NumbersAndDateController::leaveRoomForTabBar() {
+    const QMargins inset(0, 0, 0, VLTabBarController::floatingBarShowsOver(this) ? tabBarRoom : 0);
+    if (m_collectionView->contentInset() != inset)
+        m_collectionView->setContentInset(inset);
 }
 
 int NumbersAndDateController::numberOfSections(const vl::CollectionView&) const {

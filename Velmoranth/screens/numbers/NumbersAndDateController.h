@@ -56,6 +56,7 @@ private:
     void configureDateCell(DateCell* cell);
     VLPickerView* pickerView();
     int weekdaySectionHeight() const;
+    void leaveRoomForTabBar();
 
     const vl::Clock& m_clock;
     vl::CollectionView* m_collectionView = nullptr;

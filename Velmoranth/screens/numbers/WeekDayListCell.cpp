@@ -8,8 +8,15 @@
 #include <Sound.h>
 #include <Strings.h>
 
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// The card at the far right of the strip in either order the screen gives.
+constexpr int lastCard = 6;
+
+}  // namespace
 
 WeekDayListCell::WeekDayListCell(QWidget* parent, const vl::Clock& clock)
     : QWidget(parent),
@@ -21,6 +28,9 @@ WeekDayListCell::WeekDayListCell(QWidget* parent, const vl::Clock& clock)
     m_collectionView->setFocusRingCornerRadius(WeekDayCell::cornerRadius);
     m_collectionView->setAccessibleName(vl::Strings::text("title.weekday"));
     connect(m_collectionView, &vl::CollectionView::didSelectItem, this, &WeekDayListCell::didSelect);
+    // The range changes once the strip is placed at its width.
+    connect(m_collectionView->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &WeekDayListCell::showLastCardIfToday);
 
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -36,6 +46,20 @@ const QString& WeekDayListCell::dayName() {
 void WeekDayListCell::setWeekdays(const QList<CalenderData>& weekdays) {
     m_weekdays = weekdays;
     m_collectionView->reloadData();
+    m_todayIsLast = m_weekdays.size() > lastCard && m_weekdays.at(lastCard).kanji == dayName();
+    // Focus starts there too, or taking focus would scroll back to the first card.
+    if (m_todayIsLast)
+        m_collectionView->setFocusedIndexPath(vl::IndexPath{0, lastCard});
+    showLastCardIfToday();
+}
+
+// The last card stands in the strip's last column: the far end shows it whole,
+// whatever width the strip is given and in whatever order it is resized.
+void WeekDayListCell::showLastCardIfToday() {
+    if (!m_todayIsLast)
+        return;
+    QScrollBar* bar = m_collectionView->horizontalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 QSize WeekDayListCell::sizeHint() const {

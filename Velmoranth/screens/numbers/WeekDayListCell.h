@@ -18,6 +18,9 @@ class CollectionView;
 // is high enough for two rows). Today's card is lifted by its shadow; a
 // click on a card, or Enter on the focused one, plays the weekday's
 // pronunciation. Today is read from the clock once, when first needed.
+// When today's card is the last of the order given (the one at the far right
+// of the strip), the strip scrolls to its end, and again whenever its width
+// changes how far it scrolls, and keyboard focus starts on that card.
 class WeekDayListCell : public QWidget, private vl::CollectionViewDataSource {
     Q_OBJECT
 public:
@@ -42,9 +45,11 @@ private:
     int numberOfItems(const vl::CollectionView& view, int section) const override;
     QWidget* cellForItem(vl::CollectionView& view, const vl::IndexPath& indexPath) override;
     void didSelect(const vl::IndexPath& indexPath);
+    void showLastCardIfToday();
 
     const vl::Clock& m_clock;
     vl::CollectionView* m_collectionView;
     QList<CalenderData> m_weekdays;
     std::optional<QString> m_dayName;
+    bool m_todayIsLast = false;
 };

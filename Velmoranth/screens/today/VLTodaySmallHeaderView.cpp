@@ -16,7 +16,7 @@ VLTodaySmallHeaderView::VLTodaySmallHeaderView(QWidget* parent)
     m_titleLabel->setTextFormat(Qt::PlainText);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 14, 14, 6);
+    row->setContentsMargins(titleInset, 14, 14, 6);
     row->setSpacing(12);
     row->addWidget(m_titleLabel, 1, Qt::AlignLeft | Qt::AlignBottom);
     row->addWidget(m_detailsContainer, 0, Qt::AlignRight | Qt::AlignBottom);

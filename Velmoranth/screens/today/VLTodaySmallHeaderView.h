@@ -19,6 +19,8 @@ class VLTodaySmallHeaderView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int preferredHeight = 60;
+    // From the header's left edge to the title.
+    static constexpr int titleInset = 20;
 
     explicit VLTodaySmallHeaderView(QWidget* parent = nullptr);
 

@@ -3,13 +3,19 @@
 #include "VLPickerView.h"
 #include "WeekDayListCell.h"
 
+#include <CollectionView.h>
 #include <DetailsLink.h>
 #include <PickerWheel.h>
 #include <PropertyAnimator.h>
+#include <SettingsSuite.h>
 #include <Strings.h>
+#include <VLFloatingTabBar.h>
+#include <VLTabBarController.h>
 #include <VLTodaySmallHeaderView.h>
 
 #include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,6 +54,46 @@ TEST_F(NumbersAndDateScreenTest, ThreeSectionsUnderTitlesWithoutADetailsLink) {
     }
 }
 
+TEST_F(NumbersAndDateScreenTest, TheTranslatorsLineUpWithTheSectionTitles) {
+    showAt(600);
+    for (const auto section : {NumbersAndDateController::numberSection, NumbersAndDateController::dateSection}) {
+        auto* header = qobject_cast<VLTodaySmallHeaderView*>(screen.collectionView()->headerForSection(section));
+        const int titleLeft = header->titleLabel()->mapTo(&screen, QPoint(0, 0)).x();
+        const QRect cell(screen.cell(section)->mapTo(&screen, QPoint(0, 0)), screen.cell(section)->size());
+        EXPECT_EQ(cell.left(), titleLeft) << section;
+        EXPECT_EQ(screen.collectionView()->viewport()->width() - 1 - cell.right(), titleLeft) << section;
+    }
+}
+
+// The room under the dates lets them scroll clear of the floating tab bar;
+// where no bar floats (beside the sidebar) it would only add a scroll bar to
+// a screen that fits.
+TEST_F(NumbersAndDateScreenTest, RoomUnderTheDatesOnlyWhileTheTabBarShowsOverThem) {
+    showAt(600);
+    EXPECT_EQ(screen.collectionView()->verticalScrollBar()->maximum(), 0);
+
+    QTemporaryDir folder;
+    vl::SettingsSuite settings(folder.filePath("standard.json"));
+    vl::SettingsSuite::setStandardForTesting(&settings);
+    {
+        VLTabBarController tabs;
+        auto* numbers = new NumbersAndDateController(nullptr, clock);
+        tabs.addTab(numbers, {"Look up", {}, {}});
+        tabs.resize(600, 900);
+        tabs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+        QScrollBar* bar = numbers->collectionView()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        const QWidget* date = numbers->cell(NumbersAndDateController::dateSection);
+        EXPECT_LT(date->mapTo(&tabs, QPoint(0, date->height())).y(), tabs.tabBarView()->geometry().top());
+
+        tabs.tabBarView()->hide();
+        tabs.resize(600, 901);
+        EXPECT_EQ(bar->maximum(), 0);
+    }
+    vl::SettingsSuite::setStandardForTesting(nullptr);
+}
+
 // Where seven cards do not fit a row, the first four stand on top.
 TEST_F(NumbersAndDateScreenTest, TheWeekdaysTakeOneRowWhereTheyFitElseTwo) {
     showAt(600);
@@ -57,6 +103,24 @@ TEST_F(NumbersAndDateScreenTest, TheWeekdaysTakeOneRowWhereTheyFitElseTwo) {
     screen.resize(1000, 900);
     EXPECT_EQ(screen.collectionView()->frameForItem({0, 0}).height(), WeekDayListCell::oneRowHeight);
     EXPECT_EQ(shownWeekdays(), (QStringList{"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"}));
+}
+
+// On a Wednesday the top right card of the two-row strip is today's: a screen
+// too narrow for the four columns opens with that card in view.
+TEST_F(NumbersAndDateScreenTest, ANarrowScreenOpensWithTheLastCardInViewOnItsDay) {
+    const vl::ManualClock wednesday(QDateTime(QDate(2027, 3, 3), QTime(0, 0, 1)));
+    NumbersAndDateController narrow(nullptr, wednesday);
+    narrow.resize(400, 900);
+    narrow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&narrow));
+    auto* list = qobject_cast<WeekDayListCell*>(narrow.cell(NumbersAndDateController::weekdaySection));
+    ASSERT_NE(list, nullptr);
+    vl::CollectionView* strip = list->collectionView();
+    const QRect last = strip->frameForItem({0, 6});
+    ASSERT_GT(last.right(), strip->viewport()->width());
+    const int left = strip->contentOffset().x();
+    EXPECT_GE(last.left(), left);
+    EXPECT_LT(last.right(), left + strip->viewport()->width());
 }
 
 TEST_F(NumbersAndDateScreenTest, TheDateOpensThePickerWhoseWheelsSetTheCard) {

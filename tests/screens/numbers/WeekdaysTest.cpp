@@ -1,3 +1,4 @@
+#include "NumbersAndDateController.h"
 #include "NumbersAndDateViewModel.h"
 #include "WeekDayCell.h"
 #include "WeekDayListCell.h"
@@ -71,6 +72,43 @@ TEST_F(WeekdaysTest, OnlyTodaysCardIsLifted) {
         list.resize(900, WeekDayListCell::oneRowHeight);
         list.setWeekdays(viewModel.weekDays);
         EXPECT_EQ(lifted(list), QStringList{QString::fromUtf8(c.today)}) << c.now.toString().toStdString();
+    }
+}
+
+// The last card of a narrow strip stands beyond its right edge; on its day
+// the strip scrolls to it, at any width; on another day it stays put.
+TEST_F(WeekdaysTest, TheStripScrollsToTodayOnlyWhenTodayIsTheLastCard) {
+    struct Case {
+        QDate today;
+        bool twoRows;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {QDate(2027, 3, 6), false, true},   // Saturday, last of one row
+        {QDate(2027, 3, 3), true, true},    // Wednesday, top right of two rows
+        {QDate(2027, 3, 5), false, false},  // Friday
+        {QDate(2027, 3, 6), true, false},   // Saturday, in the middle of two rows
+    };
+    for (const Case& c : cases) {
+        const vl::ManualClock clock(QDateTime(c.today, QTime(0, 0, 1)));
+        WeekDayListCell list(nullptr, clock);
+        const int height = c.twoRows ? WeekDayListCell::twoRowHeight : WeekDayListCell::oneRowHeight;
+        list.resize(c.twoRows ? 300 : 500, height);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        list.setWeekdays(c.twoRows ? NumbersAndDateController::twoRowOrder(viewModel.weekDays) : viewModel.weekDays);
+
+        vl::CollectionView* strip = list.collectionView();
+        for (const int width : {c.twoRows ? 300 : 500, c.twoRows ? 250 : 400}) {
+            list.resize(width, height);
+            const int left = strip->contentOffset().x();
+            const QRect last = strip->frameForItem({0, 6});
+            const bool shown = last.left() >= left && last.right() < left + strip->viewport()->width();
+            EXPECT_EQ(shown, c.scrolls) << c.today.toString().toStdString() << ' ' << width;
+            if (!c.scrolls) {
+                EXPECT_EQ(left, 0);
+            }
+        }
     }
 }
 
