@@ -1,8 +1,8 @@
 // Pictures of the lookup tab as the program shows it (the tab bar, the
 // switch in the navigation bar) on each of its children, with a word book of
 // real words of every kind (kanji with its reading, katakana, hiragana, a
-// word with a 3D scene), and the page a word opens, in each interface
-// language and appearance:
+// word with a 3D scene), the date picker open, and the page a word opens, in
+// each interface language and appearance:
 //   lookup_screenshots <output folder>
 // Run it through tools/screenshots/lookup.sh (a virtual X server, an empty
 // progress store of its own).
@@ -11,8 +11,10 @@
 
 #include <Appearance.h>
 #include <MainStoryboard.h>
+#include <NumbersAndDateController.h>
 #include <QuickLookupController.h>
 #include <SegmentedControl.h>
+#include <VLPickerView.h>
 #include <Strings.h>
 #include <VLDataManager.h>
 #include <VLFloatingTabBar.h>
@@ -74,6 +76,14 @@ int main(int argc, char** argv) {
             if (!lookup)
                 qFatal("the third tab holds no lookup screen");
             shoot(*folder, *window, QStringLiteral("numbers"), variant);
+            // The picker open on the longest month name, the card following it.
+            if (auto* numbers = qobject_cast<NumbersAndDateController*>(lookup->numbersAndDateController())) {
+                numbers->collectionView()->selectItem({NumbersAndDateController::dateSection, 0});
+                numbers->datePickerView()->setCurrentDate(QuickLookTime{9, 30});
+                numbers->datePickerView()->notifyCallback();
+                shoot(*folder, *window, QStringLiteral("numbers-picker"), variant);
+                numbers->datePickerView()->confirmButtonClicked();
+            }
             lookup->segmentedControl()->chooseSegment(1);
             shoot(*folder, *window, QStringLiteral("wordbook"), variant);
             if (qstrcmp(language, "en") == 0) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of the lookup tab: docs/screenshots/lookup-<child>-<language>-<appearance>.png
-# on the numbers-and-dates screen and the word book, and the page a word opens
+# on the numbers-and-dates screen (and its date picker) and the word book, and the page a word opens
 # (English), for the three interface languages in the light and dark appearance.
 #   bash tools/screenshots/lookup.sh [build-dir]
 # Needs the built tool and xvfb (bash tools/dev.sh deps).
