@@ -41,6 +41,23 @@ private:
     vl::SettingsSuite m_suite{m_folder.filePath("standard.json")};
 };
 
+// The real content as the program's screens reach it, for a learner who has
+// learned every kana in hiragana; shared while it lives.
+struct SharedContent {
+    explicit SharedContent(const QString& path) : brain(path), store(brain), settings(brain) {
+        KanaBrain::setSharedForTesting(&brain);
+        DataStore::setSharedForTesting(&store);
+    }
+    ~SharedContent() {
+        DataStore::setSharedForTesting(nullptr);
+        KanaBrain::setSharedForTesting(nullptr);
+    }
+
+    KanaBrain brain;
+    DataStore store;
+    const LearnedSettings settings;
+};
+
 void BM_ProgressOfEveryTile(benchmark::State& state) {
     const QString path = contentDatabase(state);
     if (path.isEmpty())
@@ -69,11 +86,7 @@ void switchAndPaint(benchmark::State& state, bool cold) {
     const QString path = contentDatabase(state);
     if (path.isEmpty())
         return;
-    KanaBrain brain(path);
-    KanaBrain::setSharedForTesting(&brain);
-    DataStore store(brain);
-    DataStore::setSharedForTesting(&store);
-    const LearnedSettings settings(brain);
+    const SharedContent content(path);
     QMainWindow window;
     window.resize(800, 900);
     window.show();
@@ -95,19 +108,13 @@ void switchAndPaint(benchmark::State& state, bool cold) {
         window.repaint();
     }
     window.setCentralWidget(nullptr);
-    DataStore::setSharedForTesting(nullptr);
-    KanaBrain::setSharedForTesting(nullptr);
 }
 
 void BM_GridReloadOnly(benchmark::State& state) {
     const QString path = contentDatabase(state);
     if (path.isEmpty())
         return;
-    KanaBrain brain(path);
-    KanaBrain::setSharedForTesting(&brain);
-    DataStore store(brain);
-    DataStore::setSharedForTesting(&store);
-    const LearnedSettings settings(brain);
+    const SharedContent content(path);
     QMainWindow window;
     window.resize(800, 900);
     auto* grid = new LessonViewController;
@@ -116,8 +123,6 @@ void BM_GridReloadOnly(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state)
         grid->lessonCollectionView()->reloadData();
-    DataStore::setSharedForTesting(nullptr);
-    KanaBrain::setSharedForTesting(nullptr);
 }
 BENCHMARK(BM_GridReloadOnly)->Unit(benchmark::kMillisecond);
 
