@@ -36,10 +36,9 @@ void SummeryHeaderView::resizeEvent(QResizeEvent* event) {
 }
 
 void SummeryHeaderView::fitTitle() {
-    QFont font = vl::boldSystemFont(titleSize);
-    const int available = width() - 2 * horizontalMargin;
-    while (font.pixelSize() > titleSize / 2 &&
-           QFontMetrics(font).horizontalAdvance(m_summeryTitleLabel->text()) > available)
-        font.setPixelSize(font.pixelSize() - 1);
+    QFont font = vl::fontFittingWidth(vl::boldSystemFont(titleSize), m_summeryTitleLabel->text(),
+                                      width() - 2 * horizontalMargin);
+    // Never below half size, however long the title.
+    font.setPixelSize(qMax(font.pixelSize(), int(titleSize / 2)));
     m_summeryTitleLabel->setFont(font);
 }
