@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "Appearance.h"
 #include "Console.h"
 #include "DesktopAppPlatform.h"
 #include "DeveloperSession.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Velmoranth");
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
     QApplication::setDesktopFileName("velmoranth");
+    vl::Appearance::matchApplicationPalette();
 
     // A second start brings the running window forward instead.
     vl::SingleInstance instance(vl::SingleInstance::defaultFolder());

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+class QPalette;
+
 namespace vl {
 
 // Whether the desktop asks for the dark appearance. Read from the
@@ -10,7 +12,15 @@ namespace vl {
 class Appearance {
 public:
     static bool isDark();
+    // Also matches the application palette, as matchApplicationPalette does.
     static void setDarkForTesting(std::optional<bool> dark);
+
+    // Where the appearance is chosen dark over a light desktop palette, the
+    // standard widgets (scroll bars, dialogs, menus, text cursors) draw with
+    // darkPalette(), as they would on a dark desktop. When the choice goes,
+    // the palette found before comes back. Call once the application exists.
+    static void matchApplicationPalette();
+    static QPalette darkPalette();
 };
 
 }  // namespace vl
