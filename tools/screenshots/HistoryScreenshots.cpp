@@ -71,6 +71,8 @@ void settings(const QString& path) {
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The appearance comes from $VELMORANTH_APPEARANCE, as in the program.
+    vl::Appearance::matchApplicationPalette();
     const std::optional<QDir> folder = shotFolder(argc, argv, "history_screenshots");
     if (!folder) return 2;
     const QList<HistoryData> histories = KanaBrain::shared().fetchHistoryData();

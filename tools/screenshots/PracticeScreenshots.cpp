@@ -10,6 +10,7 @@
 #include "QuestionClicks.h"
 #include "ScreenshotSupport.h"
 
+#include <Appearance.h>
 #include <DeveloperSession.h>
 #include <MemoControlViewController.h>
 #include <MemoSummeryViewController.h>
@@ -82,6 +83,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The appearance comes from $VELMORANTH_APPEARANCE, as in the program.
+    vl::Appearance::matchApplicationPalette();
     const std::optional<QDir> out = shotFolder(argc, argv, "practice_screenshots");
     if (!out)
         return 2;
