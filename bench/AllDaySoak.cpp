@@ -56,7 +56,7 @@ public:
         auto* tabs = m_window.findChild<VLTabBarController*>();
         if (!tabs)
             return;
-        for (int index = 0; index < tabs->viewControllers().size(); ++index) {
+        for (int index = 0; index < tabs->count(); ++index) {
             tabs->setSelectedIndex(index);
             settle(400);
         }

@@ -35,16 +35,22 @@ vl::Screen* makeTabRootScreen(int index, const QString& title) {
     }
 }
 
-// Each tab is a navigation stack holding its root screen.
+// Each tab is a navigation stack holding its root screen, both made when the
+// tab first shows: the window opens on one tab and pays for that one only.
 VLTabBarController* makeTabBarController() {
     auto* controller = new VLTabBarController;
     int index = 0;
     for (const MainTab& tab : MainTab::all()) {
         const QString title = vl::Strings::text(tab.titleKey);
         const vl::Image image = vl::Image::named(tab.imageName);
-        auto* navigation = new VLNavigationController(makeTabRootScreen(index++, title));
-        navigation->navigationBar()->setPrefersLargeTitles(true);
-        controller->addTab(navigation, {title, image, image});
+        controller->addTab(
+            [index, title]() -> vl::Screen* {
+                auto* navigation = new VLNavigationController(makeTabRootScreen(index, title));
+                navigation->navigationBar()->setPrefersLargeTitles(true);
+                return navigation;
+            },
+            {title, image, image});
+        ++index;
     }
     return controller;
 }

@@ -19,7 +19,7 @@ void VLTabBarController::setTabBarView(VLFloatingTabBar* bar) {
 
 int VLTabBarController::restoredTabIndex() const {
     const qint64 stored = lastTabIndex();
-    return stored >= 0 && stored < viewControllers().size() ? int(stored) : 0;
+    return stored >= 0 && stored < count() ? int(stored) : 0;
 }
 
 bool VLTabBarController::floatingBarShowsOver(const QWidget* widget) {

@@ -5,21 +5,26 @@
 #include "MainMenu.h"
 #include "MainStoryboard.h"
 #include "NavigationController.h"
+#include "QuickLookupController.h"
 #include "SceneDelegate.h"
 #include "SettingsFixture.h"
 #include "SidebarViewController.h"
 #include "SplitViewController.h"
 #include "Strings.h"
+#include "TodayHomeViewController.h"
 #include "VLFloatingTabBar.h"
 #include "VLTabBarController.h"
 #include "WebEngine.h"
 #include "makeMainTabBarController.h"
 
-#include <QCoreApplication>
+#include <KeyboardReach.h>
+
+#include <QApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -87,6 +92,52 @@ TEST_F(SceneDelegateTest, TheWindowComesUpWithoutTheWebEngine) {
     QFile maps("/proc/self/maps");
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     EXPECT_FALSE(maps.readAll().contains("WebEngine")) << "the engine's libraries are mapped";
+}
+
+// The window opens on the Today tab and makes no other tab's screens. A tab
+// chosen later is made then: it shows, takes the keyboard from the tab it
+// replaces, and Tab reaches its named controls.
+TEST_F(SceneDelegateTest, ATabsScreensAreMadeWhenTheTabIsFirstChosen) {
+    connect({Idiom::pad, 12, true});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* today = window->findChild<TodayHomeViewController*>();
+    ASSERT_NE(today, nullptr);
+    EXPECT_TRUE(today->isVisible());
+    EXPECT_TRUE(today->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(window->findChild<KanaListController*>(), nullptr);
+    EXPECT_EQ(window->findChild<QuickLookupController*>(), nullptr);
+    EXPECT_EQ(window->findChild<LessonViewController*>(), nullptr);
+
+    struct LaterTab {
+        int index;
+        const QMetaObject* root;
+        // The lookup tab opens on the numbers page, whose number card is a
+        // Tab stop that does nothing yet; its own tests will walk it.
+        bool walkTabOrder;
+    };
+    const LaterTab laterTabs[]{{1, &KanaListController::staticMetaObject, true},
+                               {2, &QuickLookupController::staticMetaObject, false},
+                               {3, &LessonViewController::staticMetaObject, true}};
+    for (const LaterTab& tab : laterTabs) {
+        SCOPED_TRACE(tab.root->className());
+        tabs()->tabBarView()->setSelectedIndex(0);
+        today->setFocus();
+        tabs()->tabBarView()->setSelectedIndex(tab.index);
+        QCoreApplication::processEvents();
+        auto* navigation = qobject_cast<vl::NavigationController*>(tabs()->selectedViewController());
+        ASSERT_NE(navigation, nullptr);
+        vl::Screen* root = navigation->topViewController();
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(root->inherits(tab.root->className()));
+        EXPECT_TRUE(root->isVisible());
+        EXPECT_TRUE(navigation->isAncestorOf(QApplication::focusWidget()))
+            << KeyboardReach::describe(QApplication::focusWidget()).toStdString();
+        if (tab.walkTabOrder) {
+            EXPECT_TRUE(everyControlReachable(navigation));
+        }
+    }
+    EXPECT_EQ(window->findChildren<KanaListController*>().size(), 1) << "a tab is made once";
 }
 
 struct RoomCase {

@@ -78,6 +78,50 @@ TEST_F(VLTabBarControllerTest, OnlyTheSelectedTabAppears) {
     EXPECT_EQ(screens[1]->appearanceState(), vl::Screen::AppearanceState::appeared);
 }
 
+// A tab added with a maker is built once, when it first shows or someone asks
+// for it; until then only its item (title and image) exists.
+TEST_F(VLTabBarControllerTest, ATabMadeOnDemandIsBuiltWhenFirstShownOrAskedFor) {
+    settings.standard.setInt("VLLastTabIndex", 2);
+    QList<int> made;
+    auto controller = std::make_unique<VLTabBarController>();
+    for (int i = 0; i < 4; ++i) {
+        const QString title = QString("Tab %1").arg(i);
+        controller->addTab(
+            [i, title, &made] {
+                made << i;
+                auto* screen = new vl::Screen;
+                screen->setTitle(title);
+                return screen;
+            },
+            {title, {}, {}});
+    }
+    controller->resize(900, 700);
+    controller->show();
+    EXPECT_EQ(made, QList<int>{2}) << "a start makes the tab it opens on, no other";
+    ASSERT_EQ(controller->tabBarView()->tabBarItems().size(), 4);
+    EXPECT_EQ(controller->tabBarView()->tabBarItems()[0]->title()->text(), "Tab 0");
+    EXPECT_TRUE(controller->selectedViewController()->isVisible());
+    EXPECT_EQ(controller->selectedViewController()->size(), controller->size());
+
+    controller->tabBarView()->setSelectedIndex(0);
+    controller->tabBarView()->setSelectedIndex(2);
+    controller->tabBarView()->setSelectedIndex(0);
+    EXPECT_EQ(made, (QList<int>{2, 0})) << "each made once";
+    EXPECT_TRUE(controller->viewController(0)->isVisible());
+    EXPECT_EQ(controller->viewController(0)->appearanceState(), vl::Screen::AppearanceState::appeared);
+    EXPECT_FALSE(controller->viewController(2)->isVisible());
+
+    // Asked for from elsewhere (a screen reaching into another tab): made, left hidden.
+    vl::Screen* third = controller->viewController(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->title(), "Tab 3");
+    EXPECT_FALSE(third->isVisible());
+    EXPECT_EQ(third->appearanceState(), vl::Screen::AppearanceState::disappeared);
+    EXPECT_EQ(controller->viewControllers().size(), 4);
+    EXPECT_EQ(made, (QList<int>{2, 0, 3, 1}));
+    EXPECT_EQ(controller->viewController(4), nullptr);
+}
+
 TEST_F(VLTabBarControllerTest, ItemsAreBuiltOnceFromTheTabs) {
     auto controller = show();
     controller->hide();

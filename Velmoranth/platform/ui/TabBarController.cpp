@@ -10,45 +10,87 @@ TabBarController::Appearance& TabBarController::appearance() {
     return shared;
 }
 
-TabBarController::TabBarController(QWidget* parent) : Screen(parent), m_stack(new QStackedWidget(this)) {
+TabBarController::TabBarController(QWidget* parent)
+    : Screen(parent), m_stack(new QStackedWidget(this)), m_blank(new QWidget(m_stack)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
+    m_stack->addWidget(m_blank);
 }
 
 void TabBarController::addTab(Screen* screen, const TabBarItem& item) {
-    addChildScreen(screen);
-    m_stack->addWidget(screen);
-    m_items.append(item);
-    m_stack->setCurrentIndex(m_selectedIndex);
+    m_tabs.append({item, {}, {}});
+    adopt(count() - 1, screen);
+}
+
+void TabBarController::addTab(ScreenMaker make, const TabBarItem& item) {
+    m_tabs.append({item, std::move(make), {}});
+}
+
+QList<TabBarItem> TabBarController::tabBarItems() const {
+    QList<TabBarItem> items;
+    for (const Tab& tab : m_tabs)
+        items << tab.item;
+    return items;
+}
+
+Screen* TabBarController::viewController(int index) const {
+    if (index < 0 || index >= count())
+        return nullptr;
+    Tab& tab = m_tabs[index];
+    if (!tab.screen && tab.make)
+        const_cast<TabBarController*>(this)->adopt(index, std::exchange(tab.make, nullptr)());
+    return tab.screen;
 }
 
 QList<Screen*> TabBarController::viewControllers() const {
     QList<Screen*> screens;
-    for (int i = 0; i < m_stack->count(); ++i)
-        screens << static_cast<Screen*>(m_stack->widget(i));
+    for (int i = 0; i < count(); ++i) {
+        if (Screen* screen = viewController(i))
+            screens << screen;
+    }
     return screens;
 }
 
 Screen* TabBarController::selectedViewController() const {
-    return static_cast<Screen*>(m_stack->widget(m_selectedIndex));
+    return viewController(m_selectedIndex);
+}
+
+void TabBarController::adopt(int index, Screen* screen) {
+    if (!screen)
+        return;
+    m_tabs[index].screen = screen;
+    addChildScreen(screen);
+    screen->resize(m_stack->size());
+    m_stack->addWidget(screen);
+    showSelected();
+}
+
+void TabBarController::showSelected() {
+    Screen* selected = m_tabs.value(m_selectedIndex).screen;
+    m_stack->setCurrentWidget(selected ? static_cast<QWidget*>(selected) : m_blank);
 }
 
 void TabBarController::setSelectedIndex(int index) {
-    if (index < 0 || index >= m_stack->count() || index == m_selectedIndex)
+    if (index < 0 || index >= count() || index == m_selectedIndex)
         return;
-    Screen* from = selectedViewController();
-    Screen* to = static_cast<Screen*>(m_stack->widget(index));
     const bool onScreen = isOnScreen();
+    // A tab that is not on screen is made when it shows, not before.
+    Screen* from = m_tabs[m_selectedIndex].screen;
+    Screen* to = onScreen ? viewController(index) : m_tabs[index].screen.data();
     if (onScreen) {
-        from->beginAppearanceTransition(false, false);
-        to->beginAppearanceTransition(true, false);
+        if (from)
+            from->beginAppearanceTransition(false, false);
+        if (to)
+            to->beginAppearanceTransition(true, false);
     }
     m_selectedIndex = index;
-    m_stack->setCurrentIndex(index);
+    showSelected();
     if (onScreen) {
-        from->endAppearanceTransition();
-        to->endAppearanceTransition();
+        if (from)
+            from->endAppearanceTransition();
+        if (to)
+            to->endAppearanceTransition();
     }
 }
 
@@ -56,6 +98,11 @@ QList<Screen*> TabBarController::childScreensForAppearance() const {
     if (Screen* selected = selectedViewController())
         return {selected};
     return {};
+}
+
+void TabBarController::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    selectedViewController();
 }
 
 }  // namespace vl

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 class QStackedWidget;
 
 namespace vl {
@@ -22,24 +24,48 @@ public:
 
     explicit TabBarController(QWidget* parent = nullptr);
 
+    using ScreenMaker = std::function<Screen*()>;
+
     // Adds a tab at the end; the controller owns the screen.
     void addTab(Screen* screen, const TabBarItem& item);
+    // Adds a tab whose screen `make` builds when the tab first shows or is
+    // first asked for, so a start pays only for the tab it opens on. The item
+    // (title, images) is there at once.
+    void addTab(ScreenMaker make, const TabBarItem& item);
+    int count() const { return int(m_tabs.size()); }
+    // The screen of tab `index`, made now if it was not yet; null beyond the tabs.
+    Screen* viewController(int index) const;
+    // Every tab's screen, making those not made yet.
     QList<Screen*> viewControllers() const;
-    QList<TabBarItem> tabBarItems() const { return m_items; }
+    QList<TabBarItem> tabBarItems() const;
 
     int selectedIndex() const { return m_selectedIndex; }
     // Shows tab `index`; an index that names no tab changes nothing.
     void setSelectedIndex(int index);
+    // Made now if it was not yet.
     Screen* selectedViewController() const;
 
 protected:
     QList<Screen*> childScreensForAppearance() const override;
+    void showEvent(QShowEvent* event) override;
     // The content's area, under whatever the subclass lays over it.
     QStackedWidget* contentStack() const { return m_stack; }
 
 private:
+    struct Tab {
+        TabBarItem item;
+        ScreenMaker make;
+        QPointer<Screen> screen;
+    };
+
+    void adopt(int index, Screen* screen);
+    void showSelected();
+
     QStackedWidget* m_stack;
-    QList<TabBarItem> m_items;
+    // What the stack shows while the selected tab's screen is not made yet.
+    QWidget* m_blank;
+    // Screens are made on first ask, from const accessors too.
+    mutable QList<Tab> m_tabs;
     int m_selectedIndex = 0;
 };
 
