@@ -47,6 +47,32 @@ TEST_F(ImageTest, NamedFindsSvgAndHighDensityBitmapsAndReportsMissingAsNull) {
     EXPECT_TRUE(vl::Image::named("no_such_picture").isNull());
 }
 
+// A screen gets the bitmap of its own density where there is one; the point
+// size is the same either way.
+TEST_F(ImageTest, NamedTakesTheBitmapOfTheScreensDensity) {
+    const auto save = [&](const QString& file, int width) {
+        QImage bitmap(width, width, QImage::Format_RGB32);
+        bitmap.fill(Qt::red);
+        ASSERT_TRUE(bitmap.save(dir.path() + "/images/" + file));
+    };
+    save("both.png", 20);
+    save("both@2x.png", 40);
+    save("single.png", 20);
+    save("double@2x.png", 40);
+    struct Case {
+        const char* name;
+        qreal screenRatio;
+        int pixels;
+    };
+    for (const Case& c : {Case{"both", 1.0, 20}, Case{"both", 2.0, 40}, Case{"both", 1.5, 40}, Case{"single", 2.0, 20},
+                          Case{"double", 1.0, 40}}) {
+        SCOPED_TRACE(testing::Message() << c.name << " at " << c.screenRatio);
+        const vl::Image image = vl::Image::named(c.name, c.screenRatio);
+        EXPECT_EQ(image.size(), QSizeF(20, 20));
+        EXPECT_EQ(image.bitmap().width(), c.pixels);
+    }
+}
+
 TEST_F(ImageTest, TintedKeepsShapeAndTakesTheColour) {
     QImage shape(10, 10, QImage::Format_ARGB32);
     shape.fill(Qt::transparent);

@@ -3,6 +3,7 @@
 #include "Resources.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSet>
@@ -24,12 +25,17 @@ struct Location {
     bool svg = false;
 };
 
-Location locate(const QString& name) {
+// A double-density bitmap on a single-density screen would cost four times
+// the decoding and memory of its single twin for the same picture.
+Location locate(const QString& name, qreal devicePixelRatio) {
     if (QString svg = Resources::path(name, "svg"); !svg.isEmpty())
         return {svg, 1.0, true};
+    const QString single = Resources::path(name, "png");
+    if (devicePixelRatio <= 1.0 && !single.isEmpty())
+        return {single, 1.0, false};
     if (QString hiDpi = Resources::path(name + "@2x", "png"); !hiDpi.isEmpty())
         return {hiDpi, 2.0, false};
-    return {Resources::path(name, "png"), 1.0, false};
+    return {single, 1.0, false};
 }
 
 std::shared_ptr<QSvgRenderer> loadSvg(const QString& path) {
@@ -45,11 +51,15 @@ Image::Image(QImage bitmap) {
 }
 
 Image Image::named(const QString& name) {
+    return named(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+Image Image::named(const QString& name, qreal devicePixelRatio) {
     // Decoded once per file, like the platform's named-image cache; the
     // lookup itself runs every time so a changed resource folder is seen.
     static QHash<QString, Image> cache;
     static QSet<QString> reportedMissing;
-    const Location location = locate(name);
+    const Location location = locate(name, devicePixelRatio);
     if (location.path.isEmpty()) {
         if (!reportedMissing.contains(name)) {
             reportedMissing.insert(name);

@@ -24,9 +24,13 @@ public:
     explicit Image(QImage bitmap);
 
     // The image resource `name` ("screen_green_bg", "hiragana-kanji-cao/a-kanji-cao"):
-    // an SVG drawing, or a PNG with its "@2x" variant preferred. A null image
-    // when there is none; each missing name is logged once.
+    // an SVG drawing, or a PNG in the density of the program's screens. A null
+    // image when there is none; each missing name is logged once.
     static Image named(const QString& name);
+    // The same for screens of `devicePixelRatio` pixels per point: the "@2x"
+    // variant of a PNG above one, the single one otherwise (the one there is
+    // when only one is).
+    static Image named(const QString& name, qreal devicePixelRatio);
 
     bool isNull() const { return !m_data; }
     QSizeF size() const;
