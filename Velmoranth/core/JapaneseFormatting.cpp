@@ -3,10 +3,9 @@
 #include <QDebug>
 
 #include <memory>
+#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
 
 namespace {
 
@@ -40,20 +39,26 @@ QString japaneseSpellOut(qint64 number) {
     return toQString(text);
 }
 
+// The locale's names alone: a date formatter would also load a calendar and
+// the time zone tables, some megabytes, to name the day the Today bar shows
+// at start.
 QString japaneseWeekdayName(const QDate& date) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(icu::UnicodeString(u"EEEE"), icu::Locale("ja_JP"), status);
-    if (U_FAILURE(status) || !date.isValid()) {
+    thread_local std::unique_ptr<icu::DateFormatSymbols> symbols = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        auto made = std::make_unique<icu::DateFormatSymbols>(icu::Locale("ja_JP"), status);
+        if (U_FAILURE(status))
+            made.reset();
+        return made;
+    }();
+    int32_t count = 0;
+    const icu::UnicodeString* names = symbols ? symbols->getWeekdays(count) : nullptr;
+    // Monday is 1 and Sunday 7 for the date; the names run from Sunday at 1.
+    const int index = date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
+    if (!names || index == 0 || index >= count) {
         qWarning().noquote() << "ICU: cannot name the weekday of" << date.toString(Qt::ISODate);
         return {};
     }
-    // Noon UTC of the date, formatted in UTC, names that calendar date's
-    // weekday whatever the machine's time zone.
-    format.adoptTimeZone(icu::TimeZone::createTimeZone(u"UTC"));
-    const QDateTime noon(date, QTime(12, 0), Qt::UTC);
-    icu::UnicodeString text;
-    format.format(UDate(noon.toMSecsSinceEpoch()), text);
-    return toQString(text);
+    return toQString(names[index]);
 }
 
 QString japaneseWeekdayName(const QDateTime& moment) {
