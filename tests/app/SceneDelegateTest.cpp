@@ -1,4 +1,5 @@
 #include "../support/QtPrinters.h"
+#include "Appearance.h"
 #include "JournalConsole.h"
 #include "KanaListController.h"
 #include "LessonViewController.h"
@@ -11,6 +12,7 @@
 #include "SidebarViewController.h"
 #include "SplitViewController.h"
 #include "Strings.h"
+#include "SystemColors.h"
 #include "TodayHomeViewController.h"
 #include "VLFloatingTabBar.h"
 #include "VLTabBarController.h"
@@ -138,6 +140,20 @@ TEST_F(SceneDelegateTest, ATabsScreensAreMadeWhenTheTabIsFirstChosen) {
         }
     }
     EXPECT_EQ(window->findChildren<KanaListController*>().size(), 1) << "a tab is made once";
+}
+
+// A tab made after the appearance changed is drawn in the new one.
+TEST_F(SceneDelegateTest, ATabMadeAfterASwitchToDarkIsDark) {
+    connect({Idiom::pad, 12, true});
+    const QColor light = vl::SystemColors::systemBackground();
+    vl::Appearance::setDarkForTesting(true);
+    tabs()->tabBarView()->setSelectedIndex(1);
+    auto* chart = window->findChild<KanaListController*>();
+    const QColor dark = vl::SystemColors::systemBackground();
+    vl::Appearance::setDarkForTesting(std::nullopt);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(chart->palette().color(QPalette::Window), dark);
 }
 
 struct RoomCase {
