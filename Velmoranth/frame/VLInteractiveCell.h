@@ -43,11 +43,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class FocusRingOverlay;
+
     std::unique_ptr<vl::PropertyAnimator> m_animatorScaleDown;
     std::unique_ptr<vl::PropertyAnimator> m_animatorScaleUp;
     vl::ScaleEffect* m_scaleEffect;
     vl::Layer m_layer;
     bool m_pressed = false;
+    FocusRingOverlay* m_focusRing = nullptr;
 };
