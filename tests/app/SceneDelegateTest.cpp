@@ -114,13 +114,10 @@ TEST_F(SceneDelegateTest, ATabsScreensAreMadeWhenTheTabIsFirstChosen) {
     struct LaterTab {
         int index;
         const QMetaObject* root;
-        // The lookup tab opens on the numbers page, whose number card is a
-        // Tab stop that does nothing yet; its own tests will walk it.
-        bool walkTabOrder;
     };
-    const LaterTab laterTabs[]{{1, &KanaListController::staticMetaObject, true},
-                               {2, &QuickLookupController::staticMetaObject, false},
-                               {3, &LessonViewController::staticMetaObject, true}};
+    const LaterTab laterTabs[]{{1, &KanaListController::staticMetaObject},
+                               {2, &QuickLookupController::staticMetaObject},
+                               {3, &LessonViewController::staticMetaObject}};
     for (const LaterTab& tab : laterTabs) {
         SCOPED_TRACE(tab.root->className());
         tabs()->tabBarView()->setSelectedIndex(0);
@@ -135,9 +132,7 @@ TEST_F(SceneDelegateTest, ATabsScreensAreMadeWhenTheTabIsFirstChosen) {
         EXPECT_TRUE(root->isVisible());
         EXPECT_TRUE(navigation->isAncestorOf(QApplication::focusWidget()))
             << KeyboardReach::describe(QApplication::focusWidget()).toStdString();
-        if (tab.walkTabOrder) {
-            EXPECT_TRUE(everyControlReachable(navigation));
-        }
+        EXPECT_TRUE(everyControlReachable(navigation));
     }
     EXPECT_EQ(window->findChildren<KanaListController*>().size(), 1) << "a tab is made once";
 }

@@ -108,6 +108,7 @@ void NumberTranslateCell::textFieldUpdate() {
     m_numberKanjiLabel->setText(*kanji);
     m_finalNumberResult = *kanji + u' ' + *hiragana + u' ' + *romaji;
     m_stackContainerView->setAccessibleName(*m_finalNumberResult);
+    m_stackContainerView->setFocusPolicy(Qt::TabFocus);
 }
 
 void NumberTranslateCell::showHint(const QString& kanjiLine) {
@@ -116,6 +117,8 @@ void NumberTranslateCell::showHint(const QString& kanjiLine) {
     m_numberRomajiLabel->clear();
     m_finalNumberResult.reset();
     m_stackContainerView->setAccessibleName(kanjiLine.isEmpty() ? m_numberKanaLabel->text() : kanjiLine);
+    // Tab passes over the readings while there is nothing to copy.
+    m_stackContainerView->setFocusPolicy(Qt::NoFocus);
 }
 
 void NumberTranslateCell::copyNumberResult() {

@@ -1,4 +1,6 @@
 #include "DateCell.h"
+#include "KeyboardReach.h"
+#include "NumberTranslateCell.h"
 #include "NumbersAndDateController.h"
 #include "VLPickerView.h"
 #include "WeekDayListCell.h"
@@ -10,10 +12,12 @@
 #include <SettingsSuite.h>
 #include <Strings.h>
 #include <VLFloatingTabBar.h>
+#include <VLInteractiveCell.h>
 #include <VLTabBarController.h>
 #include <VLTodaySmallHeaderView.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +67,24 @@ TEST_F(NumbersAndDateScreenTest, TheTranslatorsLineUpWithTheSectionTitles) {
         EXPECT_EQ(cell.left(), titleLeft) << section;
         EXPECT_EQ(screen.collectionView()->viewport()->width() - 1 - cell.right(), titleLeft) << section;
     }
+}
+
+// The readings copy what they hold: Tab passes over them while they only
+// show the hint, and reaches them, with a ring, once they read a number.
+TEST_F(NumbersAndDateScreenTest, TabReachesTheReadingsOnlyWhenTheyHoldANumber) {
+    showAt(600);
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto* numbers = qobject_cast<NumberTranslateCell*>(screen.cell(NumbersAndDateController::numberSection));
+    ASSERT_NE(numbers, nullptr);
+    QWidget* readings = numbers->stackContainerView();
+
+    EXPECT_TRUE(everyControlReachable(&screen));
+    EXPECT_FALSE(KeyboardReach(&screen).reached().contains(readings));
+
+    QTest::keyClicks(numbers->numberTextField(), "12");
+    EXPECT_TRUE(everyControlReachable(&screen));
+    EXPECT_TRUE(KeyboardReach(&screen).reached().contains(readings));
 }
 
 // The room under the dates lets them scroll clear of the floating tab bar;
