@@ -1,6 +1,7 @@
 #include "ContentDatabase.h"
 #include "KanaBrain.h"
 #include "ProgressRecords.h"
+#include "SharedBrain.h"
 #include "SilentConsole.h"
 #include "UserDefaultsKeys.h"
 #include "VLDataManager.h"
@@ -89,9 +90,8 @@ void BM_RecordTrainingDurable(benchmark::State& state) {
     const QString content = contentDatabase(state);
     if (content.isEmpty())
         return;
-    SilentConsole console;
-    KanaBrain brain(content, vl::RandomSource::system(), console);
-    KanaBrain::setSharedForTesting(&brain);
+    SharedBrain shared(content);
+    KanaBrain& brain = shared.brain;
     SeededStore& history = seeded();
     QList<Question> questions;
     for (const KanaData& kana : brain.allKanaData()) {
@@ -108,7 +108,6 @@ void BM_RecordTrainingDurable(benchmark::State& state) {
             history.store().recordTraining(questions.at(n % questions.size()), AnswerStatus::right, 1.5));
         ++n;
     }
-    KanaBrain::setSharedForTesting(nullptr);
 }
 BENCHMARK(BM_RecordTrainingDurable)->Unit(benchmark::kMillisecond);
 
@@ -150,15 +149,12 @@ void BM_LoadWordBook(benchmark::State& state) {
     const QString content = contentDatabase(state);
     if (content.isEmpty())
         return;
-    SilentConsole console;
-    KanaBrain brain(content, vl::RandomSource::system(), console);
-    KanaBrain::setSharedForTesting(&brain);
+    SharedBrain shared(content);
     seeded();
     WordBookViewModel book;
     for (auto _ : state)
         benchmark::DoNotOptimize(book.loadWords());
     state.counters["words"] = double(book.words.size());
-    KanaBrain::setSharedForTesting(nullptr);
 }
 BENCHMARK(BM_LoadWordBook)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #include "ContentDatabase.h"
 #include "KanaBrain.h"
 #include "ProgressRecords.h"
-#include "SilentConsole.h"
+#include "SharedBrain.h"
 #include "TodayViewModel.h"
 #include "VLDataManager.h"
 
@@ -23,9 +23,8 @@ void BM_LoadCards(benchmark::State& state) {
     const QString content = contentDatabase(state);
     if (content.isEmpty())
         return;
-    SilentConsole console;
-    KanaBrain brain(content, vl::RandomSource::system(), console);
-    KanaBrain::setSharedForTesting(&brain);
+    SharedBrain shared(content);
+    KanaBrain& brain = shared.brain;
     QTemporaryDir folder;
     vl::SettingsSuite settings(folder.filePath(QStringLiteral("standard.json")));
     vl::SettingsSuite::setStandardForTesting(&settings);
@@ -34,7 +33,7 @@ void BM_LoadCards(benchmark::State& state) {
         kana.setKatakanaLearned(true);
     }
     vl::ManualClock clock;
-    VLDataManager store(folder.filePath(QStringLiteral("Kana.sqlite")), clock, console);
+    VLDataManager store(folder.filePath(QStringLiteral("Kana.sqlite")), clock, shared.console);
     VLDataManager::setSharedForTesting(&store);
     StoreConnection& connection = *store.managedContext();
     ProgressRecords records(connection);
@@ -59,7 +58,6 @@ void BM_LoadCards(benchmark::State& state) {
     }
     VLDataManager::setSharedForTesting(nullptr);
     vl::SettingsSuite::setStandardForTesting(nullptr);
-    KanaBrain::setSharedForTesting(nullptr);
 }
 BENCHMARK(BM_LoadCards)->Unit(benchmark::kMicrosecond);
 

@@ -4,11 +4,10 @@
 // QT_QPA_PLATFORM=offscreen.
 
 #include "ContentDatabase.h"
-#include "SilentConsole.h"
+#include "SharedBrain.h"
 
 #include <Clock.h>
 #include <KanaBrain.h>
-#include <RandomSource.h>
 #include <VLDataManager.h>
 #include <WordbookController.h>
 
@@ -36,14 +35,13 @@ void BM_WordBookFirstPaint(benchmark::State& state) {
     const QString content = contentDatabase(state);
     if (content.isEmpty())
         return;
-    SilentConsole console;
-    KanaBrain brain(content, vl::RandomSource::system(), console);
-    KanaBrain::setSharedForTesting(&brain);
+    SharedBrain shared(content);
+    KanaBrain& brain = shared.brain;
     const QList<KanaWord> words = wordsOf(brain, bookSize);
     // An empty store of the benchmark's own: the list is handed in, not read.
     QTemporaryDir folder;
     vl::ManualClock clock;
-    VLDataManager store(folder.filePath(QStringLiteral("Kana.sqlite")), clock, console);
+    VLDataManager store(folder.filePath(QStringLiteral("Kana.sqlite")), clock, shared.console);
     VLDataManager::setSharedForTesting(&store);
     QMainWindow window;
     window.resize(1366, 768);
@@ -62,7 +60,6 @@ void BM_WordBookFirstPaint(benchmark::State& state) {
     }
     state.counters["words"] = double(words.size());
     VLDataManager::setSharedForTesting(nullptr);
-    KanaBrain::setSharedForTesting(nullptr);
 }
 BENCHMARK(BM_WordBookFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(30);
 
