@@ -45,6 +45,8 @@ const QString& WeekDayListCell::dayName() {
 
 void WeekDayListCell::setWeekdays(const QList<CalenderData>& weekdays) {
     m_weekdays = weekdays;
+    // Read once per reload, not once per card: the day may have turned since.
+    m_dayName.reset();
     m_collectionView->reloadData();
     m_todayIsLast = m_weekdays.size() > lastCard && m_weekdays.at(lastCard).kanji == dayName();
     // Focus starts there too, or taking focus would scroll back to the first card.

@@ -75,6 +75,21 @@ TEST_F(WeekdaysTest, OnlyTodaysCardIsLifted) {
     }
 }
 
+// The strip is reloaded each time the screen lays it out again; a reload
+// after midnight lifts the new day, however long the program stayed open.
+TEST_F(WeekdaysTest, AReloadAfterMidnightLiftsTheNewDay) {
+    vl::ManualClock clock(QDateTime(QDate(2027, 3, 6), QTime(23, 59, 59)));
+    WeekDayListCell list(nullptr, clock);
+    list.resize(900, WeekDayListCell::oneRowHeight);
+    list.setWeekdays(viewModel.weekDays);
+    ASSERT_EQ(lifted(list), QStringList{QString::fromUtf8("土曜日")});
+
+    clock.advance(2);
+    list.setWeekdays(viewModel.weekDays);
+
+    EXPECT_EQ(lifted(list), QStringList{QString::fromUtf8("日曜日")});
+}
+
 // The last card of a narrow strip stands beyond its right edge; on its day
 // the strip scrolls to it, at any width; on another day it stays put.
 TEST_F(WeekdaysTest, TheStripScrollsToTodayOnlyWhenTodayIsTheLastCard) {
