@@ -9,6 +9,7 @@
 #include <SystemColors.h>
 #include <SystemFont.h>
 #include <VLStyle.h>
+#include <makeWrappingLabel.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -23,11 +24,8 @@ constexpr int kTileMargin = 6;
 constexpr qreal kTileNameSize = 21;
 
 QLabel* makeLabel(qreal size, QFont::Weight weight, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel;
-    label->setFont(vl::systemFont(size, weight));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = makeWrappingLabel(nullptr, size, weight);
     label->setAlignment(alignment);
-    label->setWordWrap(true);
     return label;
 }
 

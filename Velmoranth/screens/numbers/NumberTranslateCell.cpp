@@ -13,6 +13,7 @@
 #include <SystemFont.h>
 #include <VLInteractiveCell.h>
 #include <VLStyle.h>
+#include <makeWrappingLabel.h>
 
 #include <QClipboard>
 #include <QEvent>
@@ -28,11 +29,8 @@ namespace {
 constexpr int kCornerRadius = 15;
 
 QLabel* makeReading(QWidget* parent, qreal size, QFont::Weight weight, const QColor& color) {
-    auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, weight));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = makeWrappingLabel(parent, size, weight);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
     // An empty line keeps its height, so the readings do not jump.
     label->setMinimumHeight(label->fontMetrics().height());
     setLabelTextColor(label, color);
