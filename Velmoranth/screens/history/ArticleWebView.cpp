@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The page of the last reader closed. A new page costs the engine several
@@ -26,11 +28,13 @@ struct SparePage {
     // would be the empty page's, not the next article's.
     bool empty = false;
 
+    // The page, once emptied; one still emptying is of no use and goes.
     vl::WebPage* take() {
-        vl::WebPage* ready = widget && empty ? page : nullptr;
-        widget = nullptr;
-        page = nullptr;
-        return ready;
+        const SparePage kept = std::exchange(*this, {});
+        if (kept.widget && kept.empty)
+            return kept.page;
+        delete kept.widget;
+        return nullptr;
     }
 };
 
@@ -40,9 +44,8 @@ SparePage& spare() {
 }
 
 void dropSparePage() {
-    QPointer<QWidget> widget = spare().widget;
-    spare().take();
-    delete widget;
+    if (vl::WebPage* page = spare().take())
+        delete page->widget();
 }
 
 void keepSparePage(vl::WebPage* page) {
@@ -68,12 +71,9 @@ void keepSparePage(vl::WebPage* page) {
 }
 
 vl::WebPage* takePage(QWidget* parent) {
-    QPointer<QWidget> unready = spare().widget;
     vl::WebPage* page = spare().take();
-    if (!page) {
-        delete unready;
+    if (!page)
         return vl::WebEngine::makePage(parent);
-    }
     page->widget()->setParent(parent);
     page->widget()->show();
     return page;
