@@ -8,8 +8,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,12 +72,15 @@ TEST_F(SVGViewTest, TheViewIsTransparentAndTakesNoInput) {
     auto view = loadedView(drawing);
     EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
-    auto* engineView = qobject_cast<QWebEngineView*>(view->webView()->widget());
+    auto* engineView = qobject_cast<QQuickItem*>(view->webView()->engineView());
     ASSERT_NE(engineView, nullptr);
-    EXPECT_EQ(engineView->page()->backgroundColor(), QColor(Qt::transparent));
-    EXPECT_FALSE(engineView->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
-    EXPECT_EQ(engineView->contextMenuPolicy(), Qt::NoContextMenu);
-    EXPECT_EQ(engineView->geometry(), view->rect());
+    EXPECT_EQ(engineView->property("backgroundColor").value<QColor>(), QColor(Qt::transparent));
+    EXPECT_FALSE(engineView->property("settings").value<QObject*>()->property("showScrollBars").toBool());
+    // Neither clicks (a context menu among them) nor keys reach the page's window.
+    ASSERT_NE(engineView->window(), nullptr);
+    EXPECT_TRUE(engineView->window()->flags().testFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(view->webView()->widget()->geometry(), view->rect());
+    EXPECT_EQ(engineView->size(), QSizeF(view->size()));
 }
 
 // The page's answer to `script`, waited for.

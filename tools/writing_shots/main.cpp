@@ -19,9 +19,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include <cmath>
 #include <cstdio>
@@ -84,7 +84,9 @@ bool take(const Shot& shot, const QDir& out) {
     QTest::qWait(animationMs);
     const QString path = out.filePath(shot.file);
     std::printf("wrote %s\n", qPrintable(path));
-    return navigation.grab().save(path);
+    // From the screen: the drawing's page shows in a window of its own, which
+    // QWidget::grab leaves out.
+    return navigation.screen()->grabWindow(navigation.winId()).save(path);
 }
 
 // Both scripts, plain and voiced kana, and the ones with the most strokes.
@@ -96,20 +98,14 @@ constexpr int labelWidth = 44;
 // Runs `script` in the view's page and waits until the page has painted the
 // result twice over.
 bool runAndPaint(SVGView& view, const QString& script) {
-    auto* engineView = qobject_cast<QWebEngineView*>(view.webView()->widget());
-    QEventLoop loop;
-    bool painted = false;
-    const auto connection = QObject::connect(engineView, &QWebEngineView::titleChanged, &loop, [&] {
-        painted = true;
-        loop.quit();
-    });
-    engineView->page()->runJavaScript(
-        script + ";document.title='';requestAnimationFrame(function(){requestAnimationFrame(function(){"
-                 "document.title='painted'})})");
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(connection);
-    return painted;
+    // A title of its own for each call, so an earlier call's never counts.
+    static int calls = 0;
+    const QString painted = QString("painted %1").arg(++calls);
+    view.webView()->runJavaScript(script + ";requestAnimationFrame(function(){requestAnimationFrame(function(){"
+                                           "document.title='" + painted + "'})})",
+                                  {});
+    return QTest::qWaitFor([&] { return view.webView()->engineView()->property("title").toString() == painted; },
+                           10000);
 }
 
 // Every stroke's animation stopped at `fraction` of its cycle.
@@ -139,7 +135,7 @@ bool drawFrameRow(QPainter& sheet, const QString& text, int row) {
             return false;
         // The widget shows what the page painted a moment ago.
         QTest::qWait(150);
-        sheet.drawPixmap(labelWidth + i * frameSide, top, paper.grab());
+        sheet.drawPixmap(labelWidth + i * frameSide, top, paper.screen()->grabWindow(paper.winId()));
     }
     return true;
 }

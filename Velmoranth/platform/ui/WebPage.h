@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -23,6 +24,9 @@ public:
     virtual ~WebPage() = default;
 
     virtual QWidget* widget() = 0;
+    // The engine's own view inside widget(), for tests and tools that look
+    // into the page (its title, its settings).
+    virtual QObject* engineView() = 0;
     // Shows `html` (no base address) over a transparent background, without
     // scroll bars, focus or context menu.
     virtual void setHtml(const QString& html) = 0;
@@ -36,6 +40,11 @@ public:
     virtual void runJavaScript(const QString& script, ScriptCompletion completion) = 0;
     // Told once the page of each setHtml or setDocument has loaded, or failed to.
     virtual void setLoadFinishedHandler(std::function<void(bool ok)> handler) = 0;
+    // What shows through the page's transparent background, stretched over
+    // the page: the page draws in a window of its own, which the widgets
+    // beneath never show through. Without one, the widget's background
+    // colour shows.
+    virtual void setBackdrop(const QImage& image) = 0;
 };
 
 }  // namespace vl

@@ -15,11 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,8 +47,8 @@ protected:
         return loaded.wait(loadTimeoutMs) && loaded.first().first().toBool();
     }
 
-    static QWebEngineView* engineView(ArticleWebView* view) {
-        return view->page() ? qobject_cast<QWebEngineView*>(view->page()->widget()) : nullptr;
+    static QString title(ArticleWebView* view) {
+        return view->page() ? view->page()->engineView()->property("title").toString() : QString();
     }
 
     vl::ManualScheduler scheduler;
@@ -64,7 +65,7 @@ TEST_F(ArticleReaderTest, ShowsTheArticleInTheInterfaceLanguage) {
     ASSERT_TRUE(shownAndLoaded(reader, reader.webview()));
 
     EXPECT_EQ(QFileInfo(reader.webview()->documentUrl().toLocalFile()).fileName(), "history_iroha_en.html");
-    EXPECT_EQ(engineView(reader.webview())->title(), "The iroha poem");
+    EXPECT_EQ(title(reader.webview()), "The iroha poem");
 }
 
 TEST_F(ArticleReaderTest, ReadersOpenedOneAfterAnotherShowTheirOwnArticleAndLeaveOnePageBehind) {
@@ -75,7 +76,7 @@ TEST_F(ArticleReaderTest, ReadersOpenedOneAfterAnotherShowTheirOwnArticleAndLeav
     const auto pages = [] {
         int count = 0;
         for (QWidget* widget : QApplication::allWidgets())
-            count += qobject_cast<QWebEngineView*>(widget) != nullptr;
+            count += widget->inherits("WebEnginePage");
         return count;
     };
     struct Case {
@@ -95,8 +96,8 @@ TEST_F(ArticleReaderTest, ReadersOpenedOneAfterAnotherShowTheirOwnArticleAndLeav
         navigation.pushViewController(reader, false);
 
         ASSERT_TRUE(loaded.wait(loadTimeoutMs)) << c.name;
-        EXPECT_EQ(engineView(reader->webview())->title(), c.title) << c.name;
-        EXPECT_TRUE(engineView(reader->webview())->isVisible()) << c.name;
+        EXPECT_EQ(title(reader->webview()), c.title) << c.name;
+        EXPECT_TRUE(reader->webview()->page()->widget()->isVisible()) << c.name;
 
         navigation.popViewController(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -152,7 +153,7 @@ TEST_F(ArticleReaderIsolationTest, RunsNoScriptAndLoadsNothingRemote) {
 
         ASSERT_TRUE(shownAndLoaded(reader, reader.webview())) << (named ? "named" : "text");
 
-        EXPECT_EQ(engineView(reader.webview())->title(), "untouched") << (named ? "named" : "text");
+        EXPECT_EQ(title(reader.webview()), "untouched") << (named ? "named" : "text");
         // The page's load ends after its pictures were asked for.
         EXPECT_FALSE(server.hasPendingConnections()) << (named ? "named" : "text");
     }
@@ -182,7 +183,7 @@ TEST_F(ArticleReaderTest, FollowedLinksGoWhereThePolicySays) {
     EXPECT_FALSE(view->followLink(QUrl("history_gojuon.html")));
     EXPECT_EQ(QFileInfo(view->documentUrl().toLocalFile()).fileName(), "history_gojuon.html");
     ASSERT_TRUE(loaded.wait(loadTimeoutMs));
-    EXPECT_EQ(engineView(view)->title(), "五十音图");
+    EXPECT_EQ(title(view), "五十音图");
     EXPECT_EQ(handOff.opened.size(), 1);
 }
 
@@ -198,7 +199,7 @@ TEST_F(ArticleReaderTest, ANamedDocumentWinsOverTheTextOnlyWhenItExists) {
 
         ASSERT_TRUE(shownAndLoaded(reader, reader.webview())) << c.name;
 
-        EXPECT_EQ(engineView(reader.webview())->title(), c.expectedTitle) << c.name;
+        EXPECT_EQ(title(reader.webview()), c.expectedTitle) << c.name;
     }
 }
 
@@ -225,6 +226,43 @@ TEST_F(ArticleReaderTest, EscapeLeavesEitherReader) {
     QTest::keyClick(reader, Qt::Key_Escape);
     scheduler.advance(vl::Screen::transitionSeconds);
     EXPECT_EQ(navigation.presentedScreen(), nullptr);
+}
+
+// Keys typed into the page itself: Tab moves on to the screen's next control
+// and Escape backs out, as anywhere else on the screen.
+TEST_F(ArticleReaderTest, ThePageHandsOnTabAndEscapeToTheScreens) {
+    auto* home = new vl::Screen;
+    vl::NavigationController navigation(home);
+    navigation.resize(700, 500);
+    navigation.show();
+    auto* article = new VLWebViewController(console);
+    article->setHistory(iroha());
+    QSignalSpy loaded(article->webview(), &ArticleWebView::loadFinished);
+    navigation.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&navigation));
+    navigation.pushViewController(article, false);
+    ASSERT_TRUE(loaded.wait(loadTimeoutMs));
+    scheduler.advance(vl::Screen::transitionSeconds);
+    auto* engineView = qobject_cast<QQuickItem*>(article->webview()->page()->engineView());
+    ASSERT_NE(engineView, nullptr);
+    QWindow* page = engineView->window();
+    ASSERT_EQ(QGuiApplication::focusWindow(), page) << "the reader gives the page the keys";
+
+    QTest::keyClick(page, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != page; }, 1000));
+    EXPECT_EQ(QGuiApplication::focusWindow(), navigation.windowHandle());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(article->webview()->isAncestorOf(QApplication::focusWidget()));
+
+    article->webview()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == page; }, 1000));
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            scheduler.advance(vl::Screen::transitionSeconds);
+            return navigation.viewControllers() == QList<vl::Screen*>{home};
+        },
+        10000));
 }
 
 TEST_F(ArticleReaderTest, TheCloseButtonDismissesThePresentedStackAndNamesItself) {

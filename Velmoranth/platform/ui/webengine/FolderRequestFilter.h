@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QString>
 #include <QWebEngineUrlRequestInterceptor>
 
-// Lets a page load only what it was given (data: addresses) and local files
-// inside one folder: a document shown from the program's resources never
-// reaches the network or the rest of the disk.
+// Every page of the program shares one profile, so one filter decides for
+// all of them from the page a request is made for. A page shown from a local
+// file loads only from that file's folder (a document shown from the
+// program's resources never reaches the network or the rest of the disk);
+// any other page loads what it was given (data: addresses) and the links the
+// learner follows, which its link handler has already allowed.
 class FolderRequestFilter : public QWebEngineUrlRequestInterceptor {
 public:
-    FolderRequestFilter(QString folder, QObject* parent);
+    explicit FolderRequestFilter(QObject* parent);
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
-
-private:
-    QString m_folder;
 };
