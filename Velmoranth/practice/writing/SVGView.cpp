@@ -70,6 +70,11 @@ bool SVGView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void SVGView::setBackdrop(const QImage& image) {
+    if (m_webView)
+        m_webView->setBackdrop(image);
+}
+
 void SVGView::play(JavaScriptExecutor::Completion completion) {
     executor()->evaluate(AnimationScript::play(m_loader->animationOwner()), std::move(completion));
 }

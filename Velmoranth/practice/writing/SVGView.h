@@ -41,6 +41,11 @@ public:
     // when the page cannot tell.
     void isPlaying(std::function<void(std::optional<bool>)> completion);
 
+    // What shows under the drawing where the page is transparent: the page
+    // draws in a window of its own, which the widgets beneath never show
+    // through.
+    void setBackdrop(const QImage& image);
+
 signals:
     // The page has loaded (or failed to).
     void loaded(bool ok);

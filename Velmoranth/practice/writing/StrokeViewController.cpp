@@ -17,6 +17,8 @@
 #include "nameControl.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QLabel>
 #include <QScreen>
@@ -225,6 +227,25 @@ void StrokeViewController::reloadSVGView() {
     m_svgView->setGeometry(svgGridImageView()->geometry());
     m_svgView->raise();
     m_svgView->show();
+    updateSVGBackdrop();
+}
+
+void StrokeViewController::updateSVGBackdrop() {
+    // Rendering the grid delivers the resizes still pending on this screen,
+    // whose layout asks for the backdrop again.
+    if (!m_svgView || m_renderingBackdrop)
+        return;
+    const QScopedValueRollback rendering(m_renderingBackdrop, true);
+    // The drawing shows in a window of its own: the grid beneath it is
+    // handed in as a picture, on the screen's background.
+    const qreal ratio = devicePixelRatioF();
+    QImage backdrop(svgGridImageView()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    backdrop.setDevicePixelRatio(ratio);
+    backdrop.fill(palette().color(QPalette::Window));
+    QPainter painter(&backdrop);
+    svgGridImageView()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    m_svgView->setBackdrop(backdrop);
 }
 
 void StrokeViewController::clearCanvas() {
@@ -299,6 +320,7 @@ void StrokeViewController::applyAppearance() {
     const QColor arrows = dark ? QColor(Qt::white) : QColor(Qt::black);
     backButton()->setTintColor(arrows);
     nextButton()->setTintColor(arrows);
+    updateSVGBackdrop();
 }
 
 qreal StrokeViewController::fittingFactor(int height, int romajiHeight) {
@@ -318,8 +340,10 @@ void StrokeViewController::layoutParts() {
 
     const QRect grid(centreX - gridSide / 2, contentsMargins().top() + gridTop, gridSide, gridSide);
     svgGridImageView()->setGeometry(grid);
-    if (m_svgView)
+    if (m_svgView) {
         m_svgView->setGeometry(grid);
+        updateSVGBackdrop();
+    }
 
     const QSize romaji = romajiLabel()->sizeHint();
     romajiLabel()->setGeometry(centreX - romaji.width() / 2, grid.bottom() + 1 + 20, romaji.width(), romaji.height());

@@ -84,6 +84,7 @@ private:
     void showCurrentKana();
     void showCurrentKanaType();
     void reloadSVGView();
+    void updateSVGBackdrop();
     void clearCanvas();
     void layoutParts();
     void applyAppearance();
@@ -98,6 +99,7 @@ private:
     vl::ImageButton* m_nextButton = nullptr;
     vl::ImageButton* m_eraseButton = nullptr;
     QPointer<SVGView> m_svgView;
+    bool m_renderingBackdrop = false;
     QLabel* m_romajiLabel = nullptr;
     vl::ImageView* m_svgGridImageView = nullptr;
     vl::ImageView* m_drawGridImageView = nullptr;
