@@ -23,6 +23,8 @@ namespace {
 
 // The smallest laptop screen the program is made for, less the window frame.
 constexpr QSize windowSize(1000, 740);
+// The reader at a common laptop's full screen.
+constexpr QSize readerSize(1366, 768);
 
 QString suffix() { return vl::Strings::table() + (vl::Appearance::isDark() ? "-dark" : "-light"); }
 
@@ -36,7 +38,7 @@ void list(const QString& path) {
 
 void reader(const HistoryData& history, const QString& path) {
     vl::NavigationController navigation(new vl::Screen);
-    navigation.resize(windowSize);
+    navigation.resize(readerSize);
     navigation.show();
     auto* screen = new VLWebViewController;
     screen->setHistory(history);
@@ -46,7 +48,7 @@ void reader(const HistoryData& history, const QString& path) {
     if (!loaded.wait(60000)) qFatal("the article never loaded");
     // The page paints a moment after it has loaded.
     settle(1500);
-    savePicture(navigation.grab().toImage(), path);
+    savePicture(grabOnScreen(navigation), path);
 }
 
 // With example contact addresses, so that the rows show as they do once a
