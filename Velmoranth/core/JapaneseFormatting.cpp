@@ -3,7 +3,6 @@
 #include <QDebug>
 
 #include <memory>
-#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
 
@@ -39,26 +38,18 @@ QString japaneseSpellOut(qint64 number) {
     return toQString(text);
 }
 
-// The locale's names alone: a date formatter would also load a calendar and
-// the time zone tables, some megabytes, to name the day the Today bar shows
-// at start.
+// Seven fixed names: asking ICU for them loads the Japanese locale's
+// resources, a megabyte and a half of memory, at start, for the day the Today
+// bar shows.
 QString japaneseWeekdayName(const QDate& date) {
-    thread_local std::unique_ptr<icu::DateFormatSymbols> symbols = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        auto made = std::make_unique<icu::DateFormatSymbols>(icu::Locale("ja_JP"), status);
-        if (U_FAILURE(status))
-            made.reset();
-        return made;
-    }();
-    int32_t count = 0;
-    const icu::UnicodeString* names = symbols ? symbols->getWeekdays(count) : nullptr;
-    // Monday is 1 and Sunday 7 for the date; the names run from Sunday at 1.
-    const int index = date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
-    if (!names || index == 0 || index >= count) {
-        qWarning().noquote() << "ICU: cannot name the weekday of" << date.toString(Qt::ISODate);
+    static const char16_t* const names[] = {u"日曜日", u"月曜日", u"火曜日", u"水曜日",
+                                             u"木曜日", u"金曜日", u"土曜日"};
+    if (!date.isValid()) {
+        qWarning().noquote() << "Cannot name the weekday of an invalid date";
         return {};
     }
-    return toQString(names[index]);
+    // Monday is 1 and Sunday 7 for the date; the names start on Sunday.
+    return QString::fromUtf16(names[date.dayOfWeek() % 7]);
 }
 
 QString japaneseWeekdayName(const QDateTime& moment) {

@@ -4,10 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
-// Japanese texts made by ICU with the "ja_JP" locale, whatever the
-// interface language.
+// Japanese texts, whatever the interface language.
 
-// The number written out in kanji numerals (123 -> "百二十三").
+// The number written out in kanji numerals (123 -> "百二十三"), by ICU's
+// "ja_JP" spell-out rules.
 QString japaneseSpellOut(qint64 number);
 
 // The full weekday name ("日曜日" for a Sunday). The date-time form takes the

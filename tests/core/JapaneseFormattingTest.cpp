@@ -28,6 +28,11 @@ TEST(JapaneseWeekdayName, MomentUsesItsOwnCalendarDate) {
     EXPECT_EQ(japaneseWeekdayName(earlyMonday), "月曜日");
 }
 
+TEST(JapaneseWeekdayName, InvalidDateHasNoName) {
+    EXPECT_TRUE(japaneseWeekdayName(QDate()).isEmpty());
+    EXPECT_TRUE(japaneseWeekdayName(QDateTime()).isEmpty());
+}
+
 TEST(JapaneseSpellOut, WritesNumbersInKanjiNumerals) {
     EXPECT_EQ(japaneseSpellOut(0), "〇");
     EXPECT_EQ(japaneseSpellOut(10), "十");
