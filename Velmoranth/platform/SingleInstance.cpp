@@ -4,13 +4,17 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace vl {
@@ -24,7 +28,10 @@ const QByteArray activateMessage = QByteArrayLiteral("activate\n");
 SingleInstance::SingleInstance(QString folder, QObject* parent)
     : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath()) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
+}
 
 QString SingleInstance::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/velmoranth";
@@ -41,16 +48,23 @@ bool SingleInstance::claim() {
         qWarning().noquote() << "Single instance: cannot create" << m_folder << "; running without the lock";
         return true;
     }
-    m_lock = std::make_unique<QLockFile>(m_folder + "/instance.lock");
-    // A lock left by a program that died is taken over at once.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() == QLockFile::LockFailedError)
-            return false;
-        qWarning().noquote() << "Single instance: cannot lock" << m_folder << "; running without the lock";
+    // A bare lock on an open file: nothing is written or synced to disk on
+    // the way to the first window.
+    const QByteArray path = QFile::encodeName(m_folder + "/instance.lock");
+    m_lockFile = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lockFile >= 0 && ::flock(m_lockFile, LOCK_EX | LOCK_NB) == 0) {
+        listen();
         return true;
     }
-    listen();
+    const int error = errno;
+    if (m_lockFile >= 0) {
+        ::close(m_lockFile);
+        m_lockFile = -1;
+    }
+    if (error == EWOULDBLOCK)
+        return false;
+    qWarning().noquote() << "Single instance: cannot lock" << m_folder
+                         << "(" + QString::fromLocal8Bit(std::strerror(error)) + "); running without the lock";
     return true;
 }
 

@@ -3,10 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class QLocalServer;
-class QLockFile;
 
 namespace vl {
 
@@ -41,7 +38,9 @@ private:
     void listen();
 
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    // Held open while this program runs; the system lets the lock go when
+    // the program ends, however it ends.
+    int m_lockFile = -1;
     QLocalServer* m_server = nullptr;
 };
 
