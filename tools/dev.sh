@@ -18,7 +18,7 @@ packages=(
   qt6-quick3d-dev qt6-shadertools-dev qml6-module-qtquick qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qt6-declarative-dev qml6-module-quick3d libqt6quickwidgets6
   qml6-module-qtwebengine libqt6webenginequick6
-  libsqlite3-dev libicu-dev nlohmann-json3-dev libopencv-dev
+  libsqlite3-dev libicu-dev libfontconfig-dev nlohmann-json3-dev libopencv-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-noto-color-emoji xvfb xauth libgl1-mesa-dri dbus-daemon xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-mixer-dev

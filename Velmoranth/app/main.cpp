@@ -4,6 +4,7 @@
 #include "DesktopAppPlatform.h"
 #include "DeveloperSession.h"
 #include "FirstPaintProbe.h"
+#include "FontConfigurationWarmUp.h"
 #include "Hud.h"
 #include "MainMenu.h"
 #include "MainStoryboard.h"
@@ -47,6 +48,7 @@ void tellUnsavedSettings() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const vl::FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmoranth");
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
