@@ -4,8 +4,8 @@
 # busy machine: time from launch to the first painted window (both log it when
 # VELMORANTH_LOG_FIRST_PAINT is set) and peak memory after two seconds idle
 # (/usr/bin/time -v). Also lists the heavy libraries the idle program mapped:
-# the web engine, the 3D engine, the classifier runtime and the media stack
-# load with their first use, never at start.
+# the web engine, the 3D engine, the classifier runtime, the media stack and
+# the network library load with their first use, never at start.
 #   bash bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 
@@ -24,7 +24,7 @@ if [ -z "${VELMORANTH_BENCH_INNER:-}" ]; then
   exec env VELMORANTH_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" "$build" "$runs"
 fi
 
-heavy='WebEngine|Quick3D|QuickWidgets|opencv|SDL2|gstreamer'
+heavy='WebEngine|Quick3D|QuickWidgets|opencv|SDL2|gstreamer|Qt6Network'
 
 # Prints: first-paint ms, processor ms until then, peak RSS MB, heavy libraries mapped.
 one_run() {

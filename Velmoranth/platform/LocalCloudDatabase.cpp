@@ -1,10 +1,12 @@
 #include "LocalCloudDatabase.h"
 
+#include "Console.h"
+#include "HttpPost.h"
+#include "Module.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QUrl>
 
 namespace vl {
@@ -27,22 +29,15 @@ QJsonObject notificationJson(const CloudNotificationInfo& info) {
     };
 }
 
-QString replyError(QNetworkReply& reply) {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 0 && (status < 200 || status > 299))
-        return QString("the cloud endpoint answered %1 %2")
-            .arg(status)
-            .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    if (reply.error() != QNetworkReply::NoError)
-        return reply.errorString();
-    return {};
-}
-
 }  // namespace
 
-LocalCloudDatabase::LocalCloudDatabase(QString endpoint) : m_endpoint(std::move(endpoint).trimmed()) {}
+LocalCloudDatabase::LocalCloudDatabase(QString endpoint, Module& network)
+    : m_endpoint(std::move(endpoint).trimmed()), m_network(network) {}
 
-LocalCloudDatabase::~LocalCloudDatabase() = default;
+Module& LocalCloudDatabase::networkModule() {
+    static Module network(HttpPost::moduleName, Console::standard());
+    return network;
+}
 
 QByteArray LocalCloudDatabase::subscriptionJson(const CloudQuerySubscription& subscription) {
     const QJsonObject object{
@@ -65,22 +60,20 @@ void LocalCloudDatabase::saveSubscription(const CloudQuerySubscription& subscrip
         completion(std::nullopt, QString("the cloud endpoint \"%1\" is not an http or https address").arg(m_endpoint));
         return;
     }
-    if (!m_network)
-        m_network = std::make_unique<QNetworkAccessManager>();
-
+    const auto post = m_network.function<HttpPost::Function>(HttpPost::symbol);
+    if (!post) {
+        completion(std::nullopt, QString("the network module %1 cannot be loaded").arg(m_network.name()));
+        return;
+    }
     QUrl url = base;
     url.setPath(base.path().endsWith('/') ? base.path() + "subscriptions" : base.path() + "/subscriptions");
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    request.setTransferTimeout(transferTimeoutMs);
-    QNetworkReply* reply = m_network->post(request, subscriptionJson(subscription));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, subscription, completion = std::move(completion)] {
-        reply->deleteLater();
-        if (const QString error = replyError(*reply); !error.isEmpty())
-            completion(std::nullopt, error);
-        else
-            completion(subscription, std::nullopt);
-    });
+    post(url, subscriptionJson(subscription), transferTimeoutMs,
+         [subscription, completion = std::move(completion)](std::optional<QString> error) {
+             if (error)
+                 completion(std::nullopt, *error);
+             else
+                 completion(subscription, std::nullopt);
+         });
 }
 
 }  // namespace vl

@@ -6,8 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -15,6 +14,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace vl {
@@ -22,6 +24,29 @@ namespace vl {
 namespace {
 
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
+// Anything longer than the message is not one of ours.
+constexpr qsizetype longestMessage = 64;
+
+// The socket's address; false when the path does not fit one.
+bool socketAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+bool fromThisUser(int connection) {
+    ucred peer{};
+    socklen_t length = sizeof(peer);
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
+}
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 }  // namespace
 
@@ -29,6 +54,10 @@ SingleInstance::SingleInstance(QString folder, QObject* parent)
     : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath()) {}
 
 SingleInstance::~SingleInstance() {
+    for (int connection : m_readers.keys())
+        drop(connection);
+    if (m_listening >= 0)
+        ::close(m_listening);
     if (m_lockFile >= 0)
         ::close(m_lockFile);
 }
@@ -68,38 +97,92 @@ bool SingleInstance::claim() {
     return true;
 }
 
+// A plain local socket rather than the network library's, which alone would
+// add some megabytes and milliseconds to every start.
 void SingleInstance::listen() {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The lock is ours, so a socket left behind belongs to a program that is gone.
-    QLocalServer::removeServer(socketPath());
-    if (!m_server->listen(socketPath())) {
-        qWarning().noquote() << "Single instance: cannot listen on" << socketPath() << "(" + m_server->errorString() + ")";
+    sockaddr_un address;
+    if (!socketAddress(socketPath(), address)) {
+        qWarning().noquote() << "Single instance: the socket path" << socketPath() << "is too long";
         return;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->canReadLine() && socket->readLine() == activateMessage) {
-                    socket->disconnectFromServer();
-                    emit activationRequested();
-                }
-            });
+    m_listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // The lock is ours, so a socket left behind belongs to a program that is gone.
+    ::unlink(address.sun_path);
+    // The socket file is the user's alone; a connection made before that
+    // takes hold is still told apart by its credentials.
+    const bool bound = m_listening >= 0 &&
+                       ::bind(m_listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                       ::chmod(address.sun_path, 0600) == 0;
+    if (!bound || ::listen(m_listening, 8) != 0) {
+        qWarning().noquote() << "Single instance: cannot listen on" << socketPath() << "(" + systemError() + ")";
+        if (m_listening >= 0)
+            ::close(m_listening);
+        m_listening = -1;
+        return;
+    }
+    m_waiting = new QSocketNotifier(m_listening, QSocketNotifier::Read, this);
+    connect(m_waiting, &QSocketNotifier::activated, this, &SingleInstance::acceptWaiting);
+}
+
+void SingleInstance::acceptWaiting() {
+    for (;;) {
+        const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0)
+            return;
+        if (!fromThisUser(connection)) {
+            ::close(connection);
+            continue;
         }
-    });
+        auto* reader = new QSocketNotifier(connection, QSocketNotifier::Read, this);
+        m_readers.insert(connection, reader);
+        m_received.insert(connection, {});
+        connect(reader, &QSocketNotifier::activated, this, [this, connection] { readFrom(connection); });
+    }
+}
+
+void SingleInstance::readFrom(int connection) {
+    char buffer[longestMessage];
+    const ssize_t count = ::read(connection, buffer, sizeof(buffer));
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    QByteArray& received = m_received[connection];
+    if (count > 0)
+        received.append(buffer, count);
+    const bool asked = received.startsWith(activateMessage);
+    // A whole message, the end of the connection or more than any message.
+    if (asked || count <= 0 || received.size() > longestMessage) {
+        drop(connection);
+        if (asked)
+            emit activationRequested();
+    }
+}
+
+void SingleInstance::drop(int connection) {
+    if (QSocketNotifier* reader = m_readers.take(connection)) {
+        reader->setEnabled(false);
+        reader->deleteLater();
+    }
+    m_received.remove(connection);
+    ::close(connection);
 }
 
 bool SingleInstance::activateRunning(int timeoutMs) {
+    sockaddr_un address;
+    if (!socketAddress(socketPath(), address))
+        return false;
     const QDeadlineTimer deadline(timeoutMs);
     // The running program may still be starting and not listen yet.
     for (;;) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            socket.write(activateMessage);
-            return socket.waitForBytesWritten(int(deadline.remainingTime()));
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return false;
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            const bool sent = ::send(socket, activateMessage.constData(), size_t(activateMessage.size()),
+                                     MSG_NOSIGNAL) == activateMessage.size();
+            ::close(socket);
+            return sent;
         }
+        ::close(socket);
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace vl {
 
@@ -11,7 +13,8 @@ namespace vl {
 // first start holds a lock in the folder and listens on a local socket named
 // after it; a later start on the same folder asks that program to come
 // forward and leaves. Programs on different folders (tests, screenshot tools)
-// never meet. Only the same user can reach the socket.
+// never meet. Only the same user can reach the socket: its file is the
+// user's alone, and a connection from any other user is closed unheard.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -36,12 +39,19 @@ signals:
 private:
     QString socketPath() const;
     void listen();
+    void acceptWaiting();
+    void readFrom(int connection);
+    void drop(int connection);
 
     QString m_folder;
     // Held open while this program runs; the system lets the lock go when
     // the program ends, however it ends.
     int m_lockFile = -1;
-    QLocalServer* m_server = nullptr;
+    int m_listening = -1;
+    QSocketNotifier* m_waiting = nullptr;
+    // What each open connection has sent so far, and what tells of its data.
+    QHash<int, QByteArray> m_received;
+    QHash<int, QSocketNotifier*> m_readers;
 };
 
 }  // namespace vl

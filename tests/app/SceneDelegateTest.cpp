@@ -86,14 +86,16 @@ TEST_F(SceneDelegateTest, ADesktopWindowGetsTheSidebarBesideTheTabs) {
     EXPECT_FALSE(tabs()->tabBarView()->isVisible()) << "regular width and height on the desktop";
 }
 
-TEST_F(SceneDelegateTest, TheWindowComesUpWithoutTheWebEngine) {
+TEST_F(SceneDelegateTest, TheWindowComesUpWithoutTheWebEngineOrTheNetwork) {
     connect({Idiom::pad, 12, true});
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(vl::WebEngine::isLoaded());
     QFile maps("/proc/self/maps");
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(maps.readAll().contains("WebEngine")) << "the engine's libraries are mapped";
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("WebEngine")) << "the engine's libraries are mapped";
+    EXPECT_FALSE(mapped.contains("Qt6Network")) << "the network library is mapped";
 }
 
 // The window opens on the Today tab and makes no other tab's screens. A tab

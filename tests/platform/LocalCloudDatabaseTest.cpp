@@ -1,4 +1,6 @@
 #include "LocalCloudDatabase.h"
+#include "Module.h"
+#include "../support/RecordingConsole.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -86,6 +88,10 @@ CloudQuerySubscription sample() {
 class LocalCloudDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override { ensureApplication(); }
+
+    RecordingConsole console;
+    // Stands for a program whose network module is gone.
+    vl::Module missing{"velmoranth_no_such_module", console};
 };
 
 TEST_F(LocalCloudDatabaseTest, WithoutAnEndpointEverySaveFailsAndSaysWhy) {
@@ -105,6 +111,27 @@ TEST_F(LocalCloudDatabaseTest, AnEndpointThatIsNoWebAddressIsRefused) {
         ASSERT_TRUE(outcome.error) << endpoint.toStdString();
         EXPECT_TRUE(outcome.error->contains("is not an http or https address"));
     }
+}
+
+// Saves that fail on their settings never load the network module.
+TEST_F(LocalCloudDatabaseTest, ASaveRefusedByItsSettingsLoadsNothing) {
+    for (const QString& endpoint : {QString(), QString("ftp://example.org")}) {
+        LocalCloudDatabase database(endpoint, missing);
+        const Outcome outcome = save(database, sample());
+        ASSERT_TRUE(outcome.error);
+        EXPECT_FALSE(outcome.error->contains("network module")) << outcome.error->toStdString();
+    }
+    EXPECT_TRUE(console.printed.isEmpty());
+}
+
+TEST_F(LocalCloudDatabaseTest, WithoutTheNetworkModuleASaveFailsAndItIsSaidOnce) {
+    LocalCloudDatabase database("https://cloud.example.org", missing);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Outcome outcome = save(database, sample());
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(outcome.error, "the network module velmoranth_no_such_module cannot be loaded");
+    }
+    EXPECT_EQ(console.printed, QStringList({"Module velmoranth_no_such_module.so not found beside the program"}));
 }
 
 TEST_F(LocalCloudDatabaseTest, ASavedSubscriptionIsPostedAndReturned) {
