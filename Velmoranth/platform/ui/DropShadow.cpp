@@ -10,6 +10,9 @@ namespace vl {
 
 namespace {
 
+// In device pixels.
+constexpr qreal halfResolutionRadius = 12;
+
 // One box blur of half-width `r` along rows (step 1) or columns (step = width).
 void boxBlur(std::vector<float>& values, int width, int height, int r, bool alongRows) {
     if (r <= 0)
@@ -44,13 +47,17 @@ QImage DropShadow::render(const QSizeF& size, qreal cornerRadius, qreal devicePi
     if (opacity <= 0 || color.alpha() == 0 || size.isEmpty())
         return {};
     const qreal margin = spread();
-    const QSize pixels = ((size + QSizeF(2 * margin, 2 * margin)) * devicePixelRatio).toSize();
+    // A wide blur leaves no detail finer than a few pixels: it is worked out
+    // on half as many pixels each way, a quarter of the work and memory, and
+    // drawn back at full size.
+    const qreal scale = radius * devicePixelRatio >= halfResolutionRadius ? devicePixelRatio / 2 : devicePixelRatio;
+    const QSize pixels = ((size + QSizeF(2 * margin, 2 * margin)) * scale).toSize();
     QImage mask(pixels, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(devicePixelRatio, devicePixelRatio);
+        painter.scale(scale, scale);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(QPointF(margin, margin), size), cornerRadius, cornerRadius);
         painter.fillPath(shape, Qt::black);
@@ -65,7 +72,7 @@ QImage DropShadow::render(const QSizeF& size, qreal cornerRadius, qreal devicePi
     }
     // Three box passes come close to the Gaussian the platform blurs with;
     // its radius is about twice the deviation.
-    const int box = int(std::lround(radius * devicePixelRatio / 2.0));
+    const int box = int(std::lround(radius * scale / 2.0));
     for (int pass = 0; pass < 3; ++pass) {
         boxBlur(alpha, width, height, box, true);
         boxBlur(alpha, width, height, box, false);
@@ -79,15 +86,24 @@ QImage DropShadow::render(const QSizeF& size, qreal cornerRadius, qreal devicePi
             row[x] = qRgba(qRound(color.red() * a), qRound(color.green() * a), qRound(color.blue() * a), qRound(255 * a));
         }
     }
-    shadow.setDevicePixelRatio(devicePixelRatio);
+    shadow.setDevicePixelRatio(scale);
     return shadow;
 }
 
-void DropShadow::paint(QPainter& painter, const QRectF& shape, qreal cornerRadius) const {
-    const QImage shadow = render(shape.size(), cornerRadius, painter.device()->devicePixelRatioF());
-    if (shadow.isNull())
+void DropShadow::draw(QPainter& painter, const QRectF& shape, const QImage& rendered) const {
+    if (rendered.isNull())
         return;
-    painter.drawImage(shape.topLeft() + offset - QPointF(spread(), spread()), shadow);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // With a target: an image of fewer pixels than points draws nothing when
+    // only placed at a point.
+    painter.drawImage(QRectF(shape.topLeft() + offset - QPointF(spread(), spread()), rendered.deviceIndependentSize()),
+                      rendered);
+    painter.restore();
+}
+
+void DropShadow::paint(QPainter& painter, const QRectF& shape, qreal cornerRadius) const {
+    draw(painter, shape, render(shape.size(), cornerRadius, painter.device()->devicePixelRatioF()));
 }
 
 }  // namespace vl

@@ -25,7 +25,11 @@ struct DropShadow {
     // The blurred shape of a `size` rounded rectangle, with spread() on every
     // side, coloured; a null image when the shadow is invisible.
     QImage render(const QSizeF& size, qreal cornerRadius, qreal devicePixelRatio = 1.0) const;
-    // Paints the shadow of `shape` (unmoved; the offset is applied here).
+    // Draws a shadow render() made for `shape` (unmoved; the offset is
+    // applied here), smoothly stretched where it was worked out at a lower
+    // resolution.
+    void draw(QPainter& painter, const QRectF& shape, const QImage& rendered) const;
+    // Renders and draws the shadow of `shape`.
     void paint(QPainter& painter, const QRectF& shape, qreal cornerRadius) const;
 
     bool operator==(const DropShadow&) const = default;

@@ -26,12 +26,11 @@ void ShadowView::setShape(const QRectF& shape, qreal cornerRadius) {
 
 void ShadowView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (m_rendered.isNull() || m_rendered.devicePixelRatio() != devicePixelRatioF())
+    if (m_rendered.isNull() || m_renderedRatio != devicePixelRatioF()) {
+        m_renderedRatio = devicePixelRatioF();
         m_rendered = m_shadow.render(m_shape.size(), m_cornerRadius, devicePixelRatioF());
-    if (m_rendered.isNull())
-        return;
-    const qreal spread = m_shadow.spread();
-    painter.drawImage(m_shape.topLeft() + m_shadow.offset - QPointF(spread, spread), m_rendered);
+    }
+    m_shadow.draw(painter, m_shape, m_rendered);
 }
 
 }  // namespace vl

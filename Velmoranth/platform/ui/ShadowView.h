@@ -29,6 +29,8 @@ private:
     qreal m_cornerRadius = 0;
     // The blurred shape, made again only when the size or shadow changes.
     QImage m_rendered;
+    // The screen density the shadow was rendered for (its own may be lower).
+    qreal m_renderedRatio = 0;
 };
 
 }  // namespace vl

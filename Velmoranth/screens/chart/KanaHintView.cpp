@@ -206,9 +206,7 @@ const QImage& KanaHintView::shadow() {
 void KanaHintView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawImage(QPointF(cardRect().topLeft()) + cardShadow.offset -
-                          QPointF(cardShadow.spread(), cardShadow.spread()),
-                      shadow());
+    cardShadow.draw(painter, QRectF(cardRect()), shadow());
     // Behind the picture, in case it is missing.
     QPainterPath card;
     card.addRoundedRect(QRectF(cardRect()), cornerRadius, cornerRadius);
