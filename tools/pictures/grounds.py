@@ -6,7 +6,9 @@ from svg import document, linear, radial, seigaiha
 
 SCREEN_SIZE = (900, 1200)
 CARD_SIZE = (700, 280)
-SMALL_CARD_SIZE = (320, 320)
+# The training cards show about 140 points square: a bigger ground only costs
+# decoding and memory at start.
+SMALL_CARD_SIZE = (160, 160)
 STRIP_SIZE = (700, 200)
 
 
@@ -51,7 +53,7 @@ def card_grounds():
              ("greenBg-cornered", tw, th, ground("green", tw, th, 26, corner=30, wave_rows=2.4)),
              ("history_bg", tw, th, ground("light_gray", tw, th, 24, wave_rows=2.2))]
     for theme in ("red", "yellow", "blue", "purple"):
-        cards.append((f"{theme}_bg", sw, sh, ground(theme, sw, sh, 24, wave_rows=3.0)))
+        cards.append((f"{theme}_bg", sw, sh, ground(theme, sw, sh, 12, wave_rows=3.0)))
     return cards + [green_circle(), number_bubble(), date_ground("date_day_bg", "green"),
                     date_ground("date_month_bg", "yellow")]
 
