@@ -122,14 +122,14 @@ TEST_F(StrokeViewControllerTest, OpenedFromAKatakanaChartShowsAndSelectsKatakana
 TEST_F(StrokeViewControllerTest, ChoosingAScriptReloadsTheDrawingWipesTheCanvasAndKeepsTheRomaji) {
     screen->setCurrentKana(kana(2));
     scribble();
-    const QPointer<SVGView> hiraganaView = screen->svgView();
 
     QTest::mouseClick(screen->segmentedControl(), Qt::LeftButton, Qt::NoModifier,
                       {screen->segmentedControl()->width() * 3 / 4, 10});
 
     EXPECT_EQ(screen->currentKanaType(), KanaListType::katakana);
     EXPECT_EQ(shownDrawing(), drawingOf("イ"));
-    EXPECT_TRUE(hiraganaView.isNull());
+    // The hiragana's drawing is gone: the one page left shows the katakana's.
+    EXPECT_EQ(screen->findChildren<SVGView*>().size(), 1);
     EXPECT_TRUE(screen->drawView()->shapes().isEmpty());
     EXPECT_EQ(screen->romajiLabel()->text(), "i");
 

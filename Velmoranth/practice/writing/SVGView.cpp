@@ -30,6 +30,12 @@ vl::WebPage* SVGView::webView() {
     return m_webView;
 }
 
+void SVGView::setLoader(std::unique_ptr<SVGLoader> loader) {
+    m_loader = std::move(loader);
+    if (m_webView)
+        m_webView->setHtml(m_loader->html());
+}
+
 JavaScriptExecutor* SVGView::executor() {
     if (!m_executor) {
         m_executor = new JavaScriptExecutor(webView());

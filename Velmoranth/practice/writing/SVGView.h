@@ -33,6 +33,9 @@ public:
     // page; none when the engine cannot be loaded.
     vl::WebPage* webView();
     const SVGLoader& loader() const { return *m_loader; }
+    // Shows another drawing in the same page, which loads it (and says so)
+    // as it loaded the first.
+    void setLoader(std::unique_ptr<SVGLoader> loader);
     JavaScriptExecutor* executor();
 
     void play(JavaScriptExecutor::Completion completion = {});

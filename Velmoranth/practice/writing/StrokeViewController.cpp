@@ -211,9 +211,16 @@ void StrokeViewController::showCurrentKanaType() {
 
 void StrokeViewController::reloadSVGView() {
     const QString name = m_model.drawingName();
+    // The next drawing shows in the page already there: a new page costs a
+    // window and its drawing surface, several times the drawing's own load.
+    if (m_svgView) {
+        if (std::unique_ptr<SVGLoader> loader =
+                SVGLoader::load(name, AnimationOwner::css, SVGLoader::Style::defaultStyle().rawCSS)) {
+            m_svgView->setLoader(std::move(loader));
+            return;
+        }
+    }
     std::unique_ptr<SVGView> view = SVGView::create(name, AnimationOwner::css, SVGLoader::Style::defaultStyle(), this);
-    // The new page comes before the old one goes, so it starts in the
-    // renderer process the old one kept alive.
     if (m_svgView) {
         m_svgView->pause();
         delete m_svgView;
