@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QScreen>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,11 @@ const char* const articles[] = {"history_manyogana", "history_hiragana", "histor
 // Whether the page shows anything besides its (white) background near its
 // top, where the title sits.
 bool painted(QWidget* page) {
-    const QImage frame = page->grab(QRect(0, 0, page->width(), 120)).toImage();
+    // From the screen: the page draws in a window of its own, which
+    // QWidget::grab leaves out.
+    const QPoint at = page->mapTo(page->window(), QPoint());
+    const QImage frame =
+        page->screen()->grabWindow(page->window()->winId(), at.x(), at.y(), page->width(), 120).toImage();
     for (int y = 0; y < frame.height(); y += 2) {
         for (int x = 0; x < frame.width(); x += 2) {
             if (qGray(frame.pixel(x, y)) < 128)
