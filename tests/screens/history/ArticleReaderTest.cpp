@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -228,8 +229,9 @@ TEST_F(ArticleReaderTest, EscapeLeavesEitherReader) {
     EXPECT_EQ(navigation.presentedScreen(), nullptr);
 }
 
-// Keys typed into the page itself: Tab moves on to the screen's next control
-// and Escape backs out, as anywhere else on the screen.
+// Keys typed into the page itself: the window's shortcuts (the menu's) still
+// work, Tab moves on to the screen's next control and Escape backs out, as
+// anywhere else on the screen.
 TEST_F(ArticleReaderTest, ThePageHandsOnTabAndEscapeToTheScreens) {
     auto* home = new vl::Screen;
     vl::NavigationController navigation(home);
@@ -247,6 +249,11 @@ TEST_F(ArticleReaderTest, ThePageHandsOnTabAndEscapeToTheScreens) {
     ASSERT_NE(engineView, nullptr);
     QWindow* page = engineView->window();
     ASSERT_EQ(QGuiApplication::focusWindow(), page) << "the reader gives the page the keys";
+
+    QShortcut closeWindow(QKeySequence(Qt::CTRL | Qt::Key_W), &navigation);
+    QSignalSpy closing(&closeWindow, &QShortcut::activated);
+    QTest::keyClick(page, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(closing.count(), 1);
 
     QTest::keyClick(page, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != page; }, 1000));
