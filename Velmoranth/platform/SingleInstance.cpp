@@ -44,8 +44,8 @@ bool fromThisUser(int connection) {
     return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
 }
 
-QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
+QString systemError(int error = errno) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 }  // namespace
@@ -56,6 +56,8 @@ SingleInstance::SingleInstance(QString folder, QObject* parent)
 SingleInstance::~SingleInstance() {
     for (int connection : m_readers.keys())
         drop(connection);
+    // Each notifier goes before the socket it watches.
+    delete m_waiting;
     if (m_listening >= 0)
         ::close(m_listening);
     if (m_lockFile >= 0)
@@ -93,7 +95,7 @@ bool SingleInstance::claim() {
     if (error == EWOULDBLOCK)
         return false;
     qWarning().noquote() << "Single instance: cannot lock" << m_folder
-                         << "(" + QString::fromLocal8Bit(std::strerror(error)) + "); running without the lock";
+                         << "(" + systemError(error) + "); running without the lock";
     return true;
 }
 
