@@ -56,10 +56,13 @@ SingleInstance::SingleInstance(QString folder, QObject* parent)
 SingleInstance::~SingleInstance() {
     for (int connection : m_readers.keys())
         drop(connection);
-    // Each notifier goes before the socket it watches.
+    // Each notifier goes before the socket it watches, and the socket's file
+    // with it.
     delete m_waiting;
-    if (m_listening >= 0)
+    if (m_listening >= 0) {
         ::close(m_listening);
+        QFile::remove(socketPath());
+    }
     if (m_lockFile >= 0)
         ::close(m_lockFile);
 }

@@ -32,12 +32,15 @@ public:
     // could not be reached within `timeoutMs`.
     bool activateRunning(int timeoutMs = 3000);
 
+    // Where the first start listens: a socket file in the temporary folder,
+    // named after the folder.
+    QString socketPath() const;
+
 signals:
     // Another start asked this program to come forward.
     void activationRequested();
 
 private:
-    QString socketPath() const;
     void listen();
     void acceptWaiting();
     void readFrom(int connection);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,10 +57,14 @@ TEST_F(SingleInstanceTest, StartsOnOtherFoldersNeverMeet) {
 }
 
 TEST_F(SingleInstanceTest, TheFolderIsFreeAgainOnceTheProgramIsGone) {
+    QString socket;
     {
         SingleInstance first(folder("one"));
         ASSERT_TRUE(first.claim());
+        socket = first.socketPath();
+        EXPECT_TRUE(QFileInfo::exists(socket));
     }
+    EXPECT_FALSE(QFileInfo::exists(socket)) << "the socket's file goes with the program";
     SingleInstance again(folder("one"));
     EXPECT_TRUE(again.claim());
 }
