@@ -17,7 +17,6 @@
 #include "nameControl.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QLabel>
@@ -244,15 +243,9 @@ void StrokeViewController::updateSVGBackdrop() {
         return;
     const QScopedValueRollback rendering(m_renderingBackdrop, true);
     // The drawing shows in a window of its own: the grid beneath it is
-    // handed in as a picture, on the screen's background.
-    const qreal ratio = devicePixelRatioF();
-    QImage backdrop(svgGridImageView()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    backdrop.setDevicePixelRatio(ratio);
-    backdrop.fill(palette().color(QPalette::Window));
-    QPainter painter(&backdrop);
-    svgGridImageView()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.end();
-    m_svgView->setBackdrop(backdrop);
+    // handed in as a picture, on the screen's background, as the 3D word
+    // page hands in its own.
+    m_svgView->setBackdrop(svgGridImageView()->grab().toImage());
 }
 
 void StrokeViewController::clearCanvas() {

@@ -1,7 +1,7 @@
 #include "WebEnginePage.h"
 
 #include "FolderRequestFilter.h"
-#include "PageBackdrop.h"
+#include "QuickBackdrop.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -118,10 +118,7 @@ void WebEnginePage::makeContent() {
         return;
     m_window->setContent(QUrl(), nullptr, m_root);
     m_view = m_root->findChild<QQuickItem*>(QStringLiteral("view"));
-    m_backdrop = new PageBackdrop(m_root);
-    const auto follow = [this] { m_backdrop->setSize(m_root->size()); };
-    connect(m_root, &QQuickItem::widthChanged, this, follow);
-    connect(m_root, &QQuickItem::heightChanged, this, follow);
+    m_backdrop = new QuickBackdrop(m_root);
     // Keys reach the page's window before any widget: the ones that move
     // between the screen's controls or back out are taken there.
     m_window->installEventFilter(this);

@@ -7,7 +7,7 @@
 
 #include <map>
 
-class PageBackdrop;
+class QuickBackdrop;
 class QKeyEvent;
 class QQuickItem;
 class QQuickView;
@@ -64,7 +64,7 @@ private:
     QWidget* m_container = nullptr;
     QQuickItem* m_root = nullptr;
     QQuickItem* m_view = nullptr;
-    PageBackdrop* m_backdrop = nullptr;
+    QuickBackdrop* m_backdrop = nullptr;
     QPointer<QWidget> m_focusBefore;
     LinkHandler m_linkHandler;
     std::function<void(bool)> m_loadFinished;

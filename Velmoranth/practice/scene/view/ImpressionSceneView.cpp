@@ -4,11 +4,10 @@
 #include "TubeGeometry.h"
 
 #include <Fatal.h>
+#include <QuickBackdrop.h>
 #include <Resources.h>
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QQuickPaintedItem>
 #include <QQuickView>
 #include <QVBoxLayout>
 #include <QQmlComponent>
@@ -36,23 +35,6 @@ Item {
         }
     }
 })";
-
-// The page's background under the view, drawn beneath the scene.
-class Backdrop : public QQuickPaintedItem {
-public:
-    explicit Backdrop(QQuickItem* parent) : QQuickPaintedItem(parent) { setZ(-1); }
-    void setImage(const QImage& image) {
-        m_image = image;
-        update();
-    }
-    void paint(QPainter* painter) override {
-        if (!m_image.isNull())
-            painter->drawImage(QRectF(0, 0, width(), height()), m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 QVector3D mapToScene(QObject* node, const QVector3D& local) {
     QVector3D result;
@@ -166,10 +148,8 @@ ImpressionSceneView::ImpressionSceneView(vl::Console& console, vl::Clock& clock,
     m_view->setProperty("importScene", QVariant::fromValue(m_root));
     m_window->setContent(QUrl(), component, content);
     QQuickItem* ground = m_window->rootObject();
-    m_backdrop = new Backdrop(ground);
-    const auto follow = [this, ground] { m_backdrop->setSize(ground->size()); };
-    connect(ground, &QQuickItem::widthChanged, m_backdrop, follow);
-    connect(ground, &QQuickItem::heightChanged, m_backdrop, follow);
+    // The page's background under the view, drawn beneath the scene.
+    m_backdrop = new QuickBackdrop(ground);
     m_camera = topLevelNode("camera");
     if (m_camera)
         m_view->setProperty("camera", QVariant::fromValue(m_camera));
@@ -195,7 +175,7 @@ QImage ImpressionSceneView::grabFramebuffer() const {
 }
 
 void ImpressionSceneView::setBackdrop(const QImage& image) {
-    static_cast<Backdrop*>(m_backdrop)->setImage(image);
+    m_backdrop->setImage(image);
     m_container->show();
 }
 

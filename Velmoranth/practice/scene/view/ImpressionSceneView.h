@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QQuick3DObject;
+class QuickBackdrop;
 class QQuickItem;
 class QQuickView;
 class QQuickWindow;
@@ -83,7 +84,7 @@ private:
     SceneWindow* m_window = nullptr;
     QWidget* m_container = nullptr;
     QQuickItem* m_view = nullptr;
-    QQuickItem* m_backdrop = nullptr;
+    QuickBackdrop* m_backdrop = nullptr;
     QQuick3DObject* m_root = nullptr;
     QObject* m_camera = nullptr;
     bool m_cameraSetUp = false;
