@@ -10,15 +10,23 @@
 #include "Strings.h"
 #include "TabPlaceholderScreen.h"
 #include "TodayHomeViewController.h"
+#include "UserDefaults.h"
+#include "VLDataManager.h"
 #include "VLNavigationController.h"
 #include "VLTabBarController.h"
 
+#include <KanaBrain.h>
+
+#include <QThreadPool>
+
 namespace {
+
+constexpr int todayTab = 0;
 
 // The root screen of the tab at `index` (MainTab::all() order).
 vl::Screen* makeTabRootScreen(int index, const QString& title) {
     switch (index) {
-    case 0: return new TodayHomeViewController;
+    case todayTab: return new TodayHomeViewController;
     case 1: return new KanaListController;
     case 2: {
         auto* lookup = new QuickLookupController;
@@ -59,6 +67,20 @@ VLTabBarController* makeTabBarController() {
 
 vl::Screen* MainStoryboard::instantiateInitialViewController() {
     return makeTabBarController();
+}
+
+void MainStoryboard::prepareInitialScreen() {
+    QStringList icons;
+    for (const MainTab& tab : MainTab::all())
+        icons << tab.imageName;
+    vl::Image::preload(icons);
+    QThreadPool::globalInstance()->start([] { KanaBrain::shared(); });
+    // The tab bar opens on the last tab chosen, the first when that is unknown.
+    const qint64 tab = lastTabIndex();
+    if (tab == todayTab || tab < 0 || tab >= qint64(MainTab::all().size())) {
+        TodayHomeViewController::preloadPictures();
+        VLDataManager::shared().openInBackground();
+    }
 }
 
 vl::Screen* MainStoryboard::instantiateViewController(const QString& identifier) {

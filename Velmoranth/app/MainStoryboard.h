@@ -14,4 +14,8 @@ public:
     static vl::Screen* instantiateInitialViewController();
     // A new screen for `identifier` ("MainTabBarController"), or null.
     static vl::Screen* instantiateViewController(const QString& identifier);
+    // Starts, on other threads, what the first screen will read while the
+    // window is being made: the tab icons, the content database and, when the
+    // window opens on Today, its pictures and the progress store.
+    static void prepareInitialScreen();
 };

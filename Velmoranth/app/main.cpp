@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     tellUnsavedSettings();
+    MainStoryboard::prepareInitialScreen();
 
     DesktopAppPlatform platform;
     AppDelegate appDelegate(platform, vl::Console::standard());

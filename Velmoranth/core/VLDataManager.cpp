@@ -12,6 +12,7 @@
 #include <SettingsSuite.h>
 
 #include <QDir>
+#include <QThreadPool>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -63,11 +64,14 @@ QString VLDataManager::defaultStorePath() {
 }
 
 StoreConnection* VLDataManager::managedContext() {
-    if (!m_openAttempted) {
-        m_openAttempted = true;
-        open();
-    }
+    std::call_once(m_opening, [this] { open(); });
     return m_connection.isOpen() ? &m_connection : nullptr;
+}
+
+void VLDataManager::openInBackground() {
+    // The connection is used by one thread at a time: the opening thread is
+    // done with it before call_once lets the main thread have it.
+    QThreadPool::globalInstance()->start([this] { std::call_once(m_opening, [this] { open(); }); });
 }
 
 void VLDataManager::open() {

@@ -15,13 +15,16 @@
 #include <QList>
 #include <QString>
 
+#include <mutex>
+
 #include <optional>
 
 class ProgressRecords;
 
 // The progress store: every recorded answer and the review state of every
 // answered kana, in the SQLite file "Kana.sqlite". One connection, used from
-// the main thread; every write is one transaction, synced before it returns.
+// the main thread (it may be opened on another, see openInBackground()); every
+// write is one transaction, synced before it returns.
 class VLDataManager {
 public:
     explicit VLDataManager(QString storePath, vl::Clock& clock = vl::Clock::system(),
@@ -38,6 +41,9 @@ public:
     // damaged file is moved aside and a new store started; a file from a newer
     // program is left alone and nothing is recorded.
     StoreConnection* managedContext();
+    // Opens the store on a thread of the global pool, so the screen that first
+    // reads it finds it open; managedContext() waits for that opening.
+    void openInBackground();
     QString storePath() const { return m_storePath; }
     // Why there is no store, for the screens that want to say so.
     QString unavailableReason() const { return m_unavailableReason; }
@@ -81,6 +87,6 @@ private:
     vl::Clock& m_clock;
     vl::Console& m_console;
     StoreConnection m_connection;
-    bool m_openAttempted = false;
+    std::once_flag m_opening;
     QString m_unavailableReason;
 };

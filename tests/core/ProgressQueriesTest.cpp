@@ -1,5 +1,7 @@
 #include "ProgressStoreFixture.h"
 
+#include <QThreadPool>
+
 namespace {
 
 QList<QString> rowsOf(const std::optional<QList<KanaStatus>>& statuses) {
@@ -93,6 +95,18 @@ TEST_F(ProgressQueriesTest, RecordsSurviveReopening) {
     reopen();
     EXPECT_EQ(VLDataManager::fetchLearnedWordStatuses()->size(), 2);
     EXPECT_EQ(VLDataManager::fetchKanaStatuses(kanaAt("a", "origin"), QuestionCategory::kana)->createdAt, start);
+}
+
+// Opened on a pool thread while the screens may already ask for it: one
+// opening, and the same records either way.
+TEST_F(ProgressQueriesTest, RecordsReadTheSameFromAStoreOpenedInTheBackground) {
+    VLDataManager& reopened = reopen();
+    reopened.openInBackground();
+    ASSERT_NE(reopened.managedContext(), nullptr);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(VLDataManager::fetchLearnedWordStatuses()->size(), 2);
+    EXPECT_TRUE(answer(kanaItem("ta", "t")));
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ta", "t"), QuestionCategory::kana).count, 1);
 }
 
 TEST_F(ProgressQueriesTest, FailedQueryInsideRecordingRollsTheAnswerBack) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +72,27 @@ TEST_F(ImageTest, NamedTakesTheBitmapOfTheScreensDensity) {
         EXPECT_EQ(image.size(), QSizeF(20, 20));
         EXPECT_EQ(image.bitmap().width(), c.pixels);
     }
+}
+
+// Preloaded images are decoded on another thread into the cache the screens
+// read (a file changed afterwards is not read again), and a drawing read there
+// still draws on the screens' thread.
+TEST_F(ImageTest, PreloadedImagesAreReadyForTheScreens) {
+    const auto savePhoto = [&](const QColor& colour) {
+        QImage bitmap(8, 8, QImage::Format_RGB32);
+        bitmap.fill(colour);
+        return bitmap.save(dir.path() + "/images/preloaded_photo.png");
+    };
+    ASSERT_TRUE(savePhoto(Qt::blue));
+    writeSvg("preloaded_drawing", 10, 10);
+
+    vl::Image::preload({"preloaded_photo", "preloaded_drawing", "no_such_preload"});
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(savePhoto(Qt::green));
+
+    EXPECT_EQ(vl::Image::named("preloaded_photo").bitmap().pixelColor(4, 4), QColor(Qt::blue));
+    EXPECT_EQ(vl::Image::named("preloaded_drawing").toImage(QSizeF(10, 10)).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_TRUE(vl::Image::named("no_such_preload").isNull());
 }
 
 TEST_F(ImageTest, TintedKeepsShapeAndTakesTheColour) {

@@ -8,6 +8,11 @@
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
+
+#include <future>
+#include <mutex>
 
 namespace vl {
 
@@ -40,7 +45,58 @@ Location locate(const QString& name, qreal devicePixelRatio) {
 
 std::shared_ptr<QSvgRenderer> loadSvg(const QString& path) {
     auto renderer = std::make_shared<QSvgRenderer>(path);
-    return renderer->isValid() ? renderer : nullptr;
+    if (!renderer->isValid())
+        return nullptr;
+    // Read on the preload thread, drawn (and animated, were it so) on the screens' own.
+    if (QCoreApplication* app = QCoreApplication::instance(); app && renderer->thread() != app->thread())
+        renderer->moveToThread(app->thread());
+    return renderer;
+}
+
+// Decoded images by file, shared by the screens and the preload thread. An
+// entry may still be decoding; a caller then waits for it rather than
+// decoding the file a second time.
+class Cache {
+public:
+    template <typename Decode>
+    Image find(const QString& path, Decode decode) {
+        std::unique_lock lock(m_mutex);
+        if (auto found = m_entries.constFind(path); found != m_entries.constEnd()) {
+            const std::shared_future<Image> entry = *found;
+            lock.unlock();
+            return entry.get();
+        }
+        std::promise<Image> promise;
+        m_entries.insert(path, promise.get_future().share());
+        lock.unlock();
+        const Image image = decode();
+        promise.set_value(image);
+        if (image.isNull()) {
+            // Not kept, so a file put right later is read then.
+            lock.lock();
+            m_entries.remove(path);
+        }
+        return image;
+    }
+
+    // True the first time a missing `name` is reported.
+    bool firstReportOfMissing(const QString& name) {
+        const std::lock_guard lock(m_mutex);
+        if (m_reportedMissing.contains(name))
+            return false;
+        m_reportedMissing.insert(name);
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    QHash<QString, std::shared_future<Image>> m_entries;
+    QSet<QString> m_reportedMissing;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
 }
 
 }  // namespace
@@ -57,32 +113,34 @@ Image Image::named(const QString& name) {
 Image Image::named(const QString& name, qreal devicePixelRatio) {
     // Decoded once per file, like the platform's named-image cache; the
     // lookup itself runs every time so a changed resource folder is seen.
-    static QHash<QString, Image> cache;
-    static QSet<QString> reportedMissing;
     const Location location = locate(name, devicePixelRatio);
     if (location.path.isEmpty()) {
-        if (!reportedMissing.contains(name)) {
-            reportedMissing.insert(name);
+        if (cache().firstReportOfMissing(name))
             qWarning().noquote() << "image resource missing:" << name;
-        }
         return {};
     }
-    if (auto found = cache.constFind(location.path); found != cache.constEnd())
-        return *found;
-    Image image;
-    if (location.svg) {
-        if (auto svg = loadSvg(location.path))
-            image = Image(std::make_shared<const Data>(Data{QImage(), std::move(svg)}));
-    } else {
-        QImage bitmap(location.path);
-        bitmap.setDevicePixelRatio(location.ratio);
-        image = Image(std::move(bitmap));
-    }
-    if (image.isNull())
-        qWarning().noquote() << "image resource unreadable:" << location.path;
-    else
-        cache.insert(location.path, image);
-    return image;
+    return cache().find(location.path, [&location] {
+        Image image;
+        if (location.svg) {
+            if (auto svg = loadSvg(location.path))
+                image = Image(std::make_shared<const Data>(Data{QImage(), std::move(svg)}));
+        } else {
+            QImage bitmap(location.path);
+            bitmap.setDevicePixelRatio(location.ratio);
+            image = Image(std::move(bitmap));
+        }
+        if (image.isNull())
+            qWarning().noquote() << "image resource unreadable:" << location.path;
+        return image;
+    });
+}
+
+void Image::preload(const QStringList& names) {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QThreadPool::globalInstance()->start([names, ratio] {
+        for (const QString& name : names)
+            named(name, ratio);
+    });
 }
 
 QSizeF Image::size() const {

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,6 +32,10 @@ public:
     // variant of a PNG above one, the single one otherwise (the one there is
     // when only one is).
     static Image named(const QString& name, qreal devicePixelRatio);
+    // Decodes the images `names`, in that order, on a thread of the global
+    // pool, so a screen being made meanwhile finds them ready: named() hands
+    // out the same pixels, waiting for one still being decoded.
+    static void preload(const QStringList& names);
 
     bool isNull() const { return !m_data; }
     QSizeF size() const;

@@ -81,7 +81,7 @@ void HistoryCell::changeEvent(QEvent* event) {
 
 void HistoryCell::applyAppearance() {
     const bool dark = vl::Appearance::isDark();
-    m_bgImageView->setImage(dark ? vl::Image() : vl::Image::named("history_bg"));
+    m_bgImageView->setImage(dark ? vl::Image() : vl::Image::named(lightGround));
     m_bgImageView->layer().backgroundColor = dark ? std::optional<QColor>(darkGround) : std::nullopt;
     m_bgImageView->update();
     setLabelTextColor(m_historyNameLabel, vl::SystemColors::label());

@@ -22,6 +22,8 @@ class HistoryCell : public VLInteractiveCell {
 public:
     static constexpr int preferredHeight = 93;
     static constexpr int cornerRadius = 15;
+    // The ground of the light appearance; the dark one is a plain colour.
+    static constexpr const char* lightGround = "history_bg";
 
     explicit HistoryCell(QWidget* parent = nullptr);
 

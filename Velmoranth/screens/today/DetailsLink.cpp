@@ -24,7 +24,7 @@ DetailsLink::DetailsLink(QWidget* parent)
     m_label->setFont(vl::systemFont(15, QFont::Medium));
     m_label->setTextFormat(Qt::PlainText);
     setLabelTextColor(m_label, VLStyle::accentGreen());
-    m_chevron->setImage(vl::Image::named("right-arrow"));
+    m_chevron->setImage(vl::Image::named(chevronPicture));
     m_chevron->setTintColor(VLStyle::accentGreen());
     m_chevron->setContentMode(vl::ImageView::ContentMode::scaleAspectFit);
     m_chevron->setFixedSize(kChevronSide, kChevronSide);

@@ -14,6 +14,8 @@ class ImageView;
 class DetailsLink : public QWidget {
     Q_OBJECT
 public:
+    static constexpr const char* chevronPicture = "right-arrow";
+
     explicit DetailsLink(QWidget* parent = nullptr);
 
     QLabel* label() const { return m_label; }

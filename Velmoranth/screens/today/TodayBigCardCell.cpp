@@ -80,7 +80,7 @@ void TodayBigCardCell::setStyle(CardStyle style) {
         setLabelTextColor(m_subTitleLabel, withAlpha(VLStyle::cream(), 0.73));
         setHintTextColor(m_hintLabel, VLStyle::cream());
         m_hintLabel->show();
-        m_bgImageView->setImage(vl::Image::named("green_bg"));
+        m_bgImageView->setImage(vl::Image::named(lessonGround));
         break;
     case CardStyle::lightGray:
         setLabelTextColor(m_titleLabel, Qt::black);
@@ -99,7 +99,7 @@ void TodayBigCardCell::configure(const CardData& card) {
     setAccessibleDescription(card.subTitle);
     if (card.cardType == CardType::review) {
         setStyle(CardStyle::lightGray);
-        m_bgImageView->setImage(vl::Image::named("light_gray_bg"));
+        m_bgImageView->setImage(vl::Image::named(reviewGround));
         return;
     }
     if (card.lesson)

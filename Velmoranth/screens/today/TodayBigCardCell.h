@@ -28,6 +28,9 @@ class TodayBigCardCell : public VLInteractiveCell {
     Q_OBJECT
 public:
     static constexpr int preferredHeight = 142;
+    // The ground of the lesson card and of the review card.
+    static constexpr const char* lessonGround = "green_bg";
+    static constexpr const char* reviewGround = "light_gray_bg";
 
     explicit TodayBigCardCell(QWidget* parent = nullptr);
 

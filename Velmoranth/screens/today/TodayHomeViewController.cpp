@@ -10,11 +10,13 @@
 #include "TodayBigCardCell.h"
 #include "TodayMetrics.h"
 #include "TrainningCollectionViewCell.h"
+#include "TrainningSmallCardCell.h"
 #include "VLSmallCalenderHintView.h"
 #include "VLTodayHeaderView.h"
 #include "VLTodaySmallHeaderView.h"
 #include "VLWebViewController.h"
 
+#include <Appearance.h>
 #include <Hud.h>
 #include <Image.h>
 #include <KanaBrain.h>
@@ -99,6 +101,18 @@ TodayHomeViewController::TodayHomeViewController(vl::RandomSource& random, vl::C
     : vl::Screen(parent), m_random(random), m_clock(clock), m_console(console) {}
 
 TodayHomeViewController::~TodayHomeViewController() = default;
+
+void TodayHomeViewController::preloadPictures() {
+    // A learner with reviews due sees the review card's ground instead of
+    // the lesson card's; only the lesson card is guessed, as on a first start.
+    QStringList names{TodayBigCardCell::lessonGround, DetailsLink::chevronPicture};
+    names << TrainningSmallCardCell::pictureNames();
+    if (!vl::Appearance::isDark())
+        names << HistoryCell::lightGround;
+    for (const AboutRow& row : aboutRows)
+        names << row.imageName;
+    vl::Image::preload(names);
+}
 
 vl::CollectionView* TodayHomeViewController::historyCollectionView() {
     if (!m_historyCollectionView) {

@@ -40,6 +40,11 @@ public:
                             QWidget* parent = nullptr);
     ~TodayHomeViewController() override;
 
+    // Starts decoding the pictures the screen shows as it opens (the lesson
+    // card's, the training strip's, the history and about rows'), in the
+    // order it draws them, while the window around it is being made.
+    static void preloadPictures();
+
     vl::CollectionView* historyCollectionView();
     const TodayViewModel& viewModel() const { return m_viewModel; }
     // None until the screen has loaded.

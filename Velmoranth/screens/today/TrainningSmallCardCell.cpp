@@ -27,14 +27,18 @@ struct TrainingCard {
 };
 
 // The four drills of the strip; each subtitle is its mode's own subtitle.
-std::optional<TrainingCard> cardFor(MemoMode mode) {
+const TrainingCard (&trainingCards())[4] {
     static const TrainingCard cards[] = {
         {MemoMode::spell, "title.spell", VLStyle::cream(), 0.65, "spell_hint", "red_bg"},
         {MemoMode::number, "title.numbers", Qt::black, 0.44, "numbers_hint", "yellow_bg"},
         {MemoMode::calender, "title.date", Qt::white, 0.67, "date_hint", "blue_bg"},
         {MemoMode::practice, "title.practice", Qt::white, 0.67, "pantone", "purple_bg"},
     };
-    for (const TrainingCard& card : cards) {
+    return cards;
+}
+
+std::optional<TrainingCard> cardFor(MemoMode mode) {
+    for (const TrainingCard& card : trainingCards()) {
         if (card.mode == mode)
             return card;
     }
@@ -69,6 +73,13 @@ TrainningSmallCardCell::TrainningSmallCardCell(QWidget* parent)
     card->addStretch();
     card->addWidget(m_titleLabel);
     card->addWidget(m_subTitleLabel);
+}
+
+QStringList TrainningSmallCardCell::pictureNames() {
+    QStringList names;
+    for (const TrainingCard& card : trainingCards())
+        names << card.cardImage << card.backgroundImage;
+    return names;
 }
 
 void TrainningSmallCardCell::configure(MemoMode mode) {

@@ -3,6 +3,8 @@
 #include <MemoMode.h>
 #include <VLInteractiveCell.h>
 
+#include <QStringList>
+
 class QLabel;
 
 namespace vl {
@@ -16,6 +18,8 @@ class TrainningSmallCardCell : public VLInteractiveCell {
     Q_OBJECT
 public:
     static constexpr QSize cardSize{114, 151};
+    // The grounds and illustrations of the four cards.
+    static QStringList pictureNames();
 
     explicit TrainningSmallCardCell(QWidget* parent = nullptr);
 
