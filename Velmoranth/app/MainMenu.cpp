@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "AppVersion.h"
+#include "SessionBus.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -24,6 +25,11 @@ void buildProgramMenu(QMainWindow& window) {
 }  // namespace
 
 void MainMenu::build(QMainWindow& window) {
+    // A desktop-wide menu bar would be found on the session bus. With none
+    // configured, the menu bar's question would hold up the first window
+    // while the bus library tries to launch a bus.
+    if (!vl::isSessionBusConfigured())
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     buildProgramMenu(window);
 
     QMenu* file = window.menuBar()->addMenu("File");

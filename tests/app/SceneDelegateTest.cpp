@@ -8,6 +8,7 @@
 #include "NavigationController.h"
 #include "QuickLookupController.h"
 #include "SceneDelegate.h"
+#include "SessionEnvironment.h"
 #include "SettingsFixture.h"
 #include "SidebarViewController.h"
 #include "SplitViewController.h"
@@ -26,6 +27,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -248,6 +250,22 @@ TEST(MainMenuTest, KeepsOnlyTheProgramFileViewAndWindowMenus) {
     for (QAction* action : window.menuBar()->actions())
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"Velmoranth", "File", "View", "Window"}));
+}
+
+// With no bus to ask, the menu bar never asks the desktop for a menu bar of its
+// own: the bus library would first try to launch a bus for the question.
+TEST(MainMenuTest, AsksForADesktopMenuBarOnlyWithASessionBus) {
+    QTemporaryDir runtimeFolder;
+    ASSERT_TRUE(runtimeFolder.isValid());
+    for (const bool withBus : {false, true}) {
+        SCOPED_TRACE(withBus ? "with a bus" : "without a bus");
+        const SessionEnvironment session(withBus ? "unix:path=/nonexistent/bus" : "", runtimeFolder.path().toUtf8());
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, false);
+        QMainWindow window;
+        MainMenu::build(window);
+        EXPECT_EQ(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar), !withBus);
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, false);
 }
 
 }  // namespace

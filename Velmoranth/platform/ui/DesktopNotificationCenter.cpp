@@ -1,12 +1,12 @@
 #include "DesktopNotificationCenter.h"
 
 #include "NotificationCenterDelegate.h"
+#include "SessionBus.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
 #include <QVariantMap>
 
 namespace vl {
@@ -32,13 +32,8 @@ bool firstArgument(const QDBusMessage& reply, auto fallback, auto read) {
     return read(reply.arguments().first());
 }
 
-// Without a configured address the bus library would try to launch a bus of
-// its own, which costs start-up time and could hold no notification service.
 QDBusConnection sessionBusIfConfigured() {
-    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus";
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !QFileInfo::exists(runtimeBus))
-        return QDBusConnection(QString());
-    return QDBusConnection::sessionBus();
+    return isSessionBusConfigured() ? QDBusConnection::sessionBus() : QDBusConnection(QString());
 }
 
 }  // namespace
