@@ -44,7 +44,9 @@ QStringList Resources::roots() {
     if (!override.isEmpty())
         result << override;
     if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
+        // Resources are looked up from pool threads too, and Qt works the
+        // program's folder out on first use without a lock: once, here.
+        static const QString appDir = QCoreApplication::applicationDirPath();
         result << appDir + "/../resources" << appDir + "/resources";
     }
     return result;

@@ -1,6 +1,8 @@
 #include "DropShadow.h"
+#include "ShadowView.h"
 
 #include <QPainter>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +58,36 @@ TEST(DropShadowTest, AnInvisibleShadowRendersNothing) {
     EXPECT_TRUE((DropShadow{10, {}, Qt::black, 0}).render(QSizeF(50, 50), 4).isNull());
     EXPECT_TRUE((DropShadow{10, {}, Qt::transparent, 1}).render(QSizeF(50, 50), 4).isNull());
     EXPECT_TRUE((DropShadow{10, {}, Qt::black, 1}).render(QSizeF(), 4).isNull());
+}
+
+// A view given its shadow and shape before it first shows works the blur out
+// on a pool thread; what it draws is the shadow itself, and a later new shape
+// is drawn afresh.
+TEST(ShadowViewTest, AShadowWorkedOutAheadDrawsTheShadowOfTheLatestShape) {
+    const DropShadow shadow{19, QPointF(0, 10), QColor(0, 0, 0, 120), 1.0};
+    vl::ShadowView view;
+    view.resize(360, 200);
+    view.setShadow(shadow);
+    view.setShape(QRectF(40, 30, 200, 80), 14);
+    view.setShape(QRectF(40, 30, 260, 100), 14);
+    const auto expected = [&](const QRectF& shape) {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        shadow.paint(painter, shape, 14);
+        return image;
+    };
+    const auto shown = [&] {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+
+    EXPECT_EQ(largestAlphaDifference(shown(), expected(QRectF(40, 30, 260, 100))), 0);
+    view.setShape(QRectF(20, 20, 300, 120), 14);
+    EXPECT_EQ(largestAlphaDifference(shown(), expected(QRectF(20, 20, 300, 120))), 0);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace
