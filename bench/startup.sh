@@ -26,7 +26,7 @@ fi
 
 heavy='WebEngine|Quick3D|QuickWidgets|opencv|SDL2|gstreamer|Qt6Network'
 
-# Prints: first-paint ms, processor ms until then, peak RSS MB, heavy libraries mapped.
+# Prints: first-paint ms, processor ms until then, peak RSS KB, heavy libraries mapped.
 one_run() {
   local binary=$1 home log timing start pid child paint cpu mapped rss
   home=$(mktemp -d)
@@ -46,22 +46,25 @@ one_run() {
   kill "$child"
   wait "$pid" || true
   rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$timing")
-  echo "$((paint - start)) $cpu $((rss / 1024)) ${mapped:-none}"
+  echo "$((paint - start)) $cpu $rss ${mapped:-none}"
   rm -rf "$home"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR + 1) / 2)]}'; }
+# Kilobytes as megabytes with one decimal: whole megabytes would move a ratio
+# against the bare window's 27 MB by up to 4 %.
+megabytes() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 printf '%-5s %-9s %16s %14s %12s  %s\n' run window "first paint ms" "cpu until ms" "peak RSS MB" "heavy libraries"
 ours=()
 theirs=()
 for i in $(seq "$runs"); do
-  read -r ms cpu mb libs < <(one_run "$program")
-  printf '%-5s %-9s %16s %14s %12s  %s\n' "$i" program "$ms" "$cpu" "$mb" "$libs"
-  ours+=("$ms $cpu $mb")
-  read -r ms cpu mb libs < <(one_run "$bare")
-  printf '%-5s %-9s %16s %14s %12s  %s\n' "$i" bare "$ms" "$cpu" "$mb" "$libs"
-  theirs+=("$ms $cpu $mb")
+  read -r ms cpu kb libs < <(one_run "$program")
+  printf '%-5s %-9s %16s %14s %12s  %s\n' "$i" program "$ms" "$cpu" "$(megabytes "$kb")" "$libs"
+  ours+=("$ms $cpu $kb")
+  read -r ms cpu kb libs < <(one_run "$bare")
+  printf '%-5s %-9s %16s %14s %12s  %s\n' "$i" bare "$ms" "$cpu" "$(megabytes "$kb")" "$libs"
+  theirs+=("$ms $cpu $kb")
 done
 
 column_median() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
@@ -75,6 +78,6 @@ printf 'first paint ms  %7s   %11s   %5s  (goal <= 1.6)\n' "${ours_median[1]}" "
   "$(ratio "${ours_median[1]}" "${theirs_median[1]}")"
 printf 'cpu until ms    %7s   %11s   %5s\n' "${ours_median[2]}" "${theirs_median[2]}" \
   "$(ratio "${ours_median[2]}" "${theirs_median[2]}")"
-printf 'peak RSS MB     %7s   %11s   %5s  (goal <= 1.8)\n' "${ours_median[3]}" "${theirs_median[3]}" \
+printf 'peak RSS MB     %7s   %11s   %5s  (goal <= 1.8)\n' "$(megabytes "${ours_median[3]}")" "$(megabytes "${theirs_median[3]}")" \
   "$(ratio "${ours_median[3]}" "${theirs_median[3]}")"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
