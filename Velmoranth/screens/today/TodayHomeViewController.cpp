@@ -103,8 +103,8 @@ TodayHomeViewController::TodayHomeViewController(vl::RandomSource& random, vl::C
 TodayHomeViewController::~TodayHomeViewController() = default;
 
 void TodayHomeViewController::preloadPictures() {
-    // A learner with reviews due sees the review card's ground instead of
-    // the lesson card's; only the lesson card is guessed, as on a first start.
+    // The lesson card's ground, as on a first start; a learner with reviews
+    // due sees the review card's instead, decoded when it shows.
     QStringList names{TodayBigCardCell::lessonGround, DetailsLink::chevronPicture};
     names << TrainningSmallCardCell::pictureNames();
     if (!vl::Appearance::isDark())

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -27,13 +28,13 @@ struct TrainingCard {
 };
 
 // The four drills of the strip; each subtitle is its mode's own subtitle.
-const TrainingCard (&trainingCards())[4] {
-    static const TrainingCard cards[] = {
+const std::array<TrainingCard, 4>& trainingCards() {
+    static const std::array<TrainingCard, 4> cards{{
         {MemoMode::spell, "title.spell", VLStyle::cream(), 0.65, "spell_hint", "red_bg"},
         {MemoMode::number, "title.numbers", Qt::black, 0.44, "numbers_hint", "yellow_bg"},
         {MemoMode::calender, "title.date", Qt::white, 0.67, "date_hint", "blue_bg"},
         {MemoMode::practice, "title.practice", Qt::white, 0.67, "pantone", "purple_bg"},
-    };
+    }};
     return cards;
 }
 
