@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -14,12 +15,25 @@ namespace {
 using vl::CollectionView;
 using vl::IndexPath;
 
+// A label that notes every width it is laid out at.
+class WidthLoggingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QList<int> widths;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        widths << event->size().width();
+        QLabel::resizeEvent(event);
+    }
+};
+
 // A cell that reports what it went through: its text sits in a child label,
 // as most cells' texts do.
 class TestCell : public QWidget {
 public:
-    TestCell() : label(new QLabel(this)) { new QVBoxLayout(this); layout()->addWidget(label); }
-    QLabel* label;
+    TestCell() : label(new WidthLoggingLabel(this)) { new QVBoxLayout(this); layout()->addWidget(label); }
+    WidthLoggingLabel* label;
     int presses = 0;
     int releasesInside = 0;
     int releasesOutside = 0;
@@ -132,6 +146,17 @@ TEST_F(CollectionViewTest, AReloadKeepsTheCellsItCanAndDropsTheRest) {
     EXPECT_NE(dynamic_cast<OtherCell*>(view->cellForItem({0, 0})), nullptr);
     EXPECT_EQ(view->cellForItem({2, 0}), nullptr);
     EXPECT_EQ(view->indexPathForCell(view->cellForItem({1, 0})), (IndexPath{1, 0}));
+}
+
+// A new cell shows once it has its place, so its contents are laid out at its
+// own size only, not first at a default one (texts wrapped twice).
+TEST_F(CollectionViewTest, ANewCellLaysItsContentsOutAtItsOwnSizeOnly) {
+    layout->itemSize = {150, 50};
+    source.counts = {5};
+    view->reloadData();
+    const TestCell* fresh = cell({0, 4});
+    ASSERT_TRUE(fresh && fresh->isVisible());
+    EXPECT_EQ(fresh->label->widths, QList<int>{fresh->label->width()});
 }
 
 TEST_F(CollectionViewTest, AClickAnywhereInACellSelectsItsItem) {

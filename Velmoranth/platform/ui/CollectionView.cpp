@@ -237,6 +237,16 @@ void CollectionView::reloadData() {
         }
     }
     relayout();
+    // Shown once placed: shown before, each would lay its contents out at a
+    // default size first, wrapping every text to it, and again at its own.
+    for (const QPointer<QWidget>& header : std::as_const(m_headers)) {
+        if (header)
+            header->show();
+    }
+    for (const QList<QPointer<QWidget>>& section : std::as_const(m_cells)) {
+        for (const QPointer<QWidget>& cell : section)
+            cell->show();
+    }
 }
 
 void CollectionView::invalidateLayout() {
@@ -271,7 +281,8 @@ void CollectionView::adopt(QWidget* widget) {
         if (face && !dynamic_cast<CollectionItemAccessible*>(face))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     }
-    widget->show();
+    // Polished now, so it is measured as it will show; it shows once placed.
+    widget->ensurePolished();
 }
 
 void CollectionView::discard(Generation& generation) {
