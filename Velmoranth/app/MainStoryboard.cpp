@@ -74,6 +74,7 @@ void MainStoryboard::prepareInitialScreen() {
     for (const MainTab& tab : MainTab::all())
         icons << tab.imageName;
     vl::Image::preload(icons);
+    // Every first screen reads the content; the reader loads its kana on creation.
     QThreadPool::globalInstance()->start([] { KanaBrain::shared(); });
     // The tab bar opens on the last tab chosen, the first when that is unknown.
     const qint64 tab = lastTabIndex();
