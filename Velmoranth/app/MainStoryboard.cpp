@@ -76,9 +76,8 @@ void MainStoryboard::prepareInitialScreen() {
     vl::Image::preload(icons);
     // Every first screen reads the content; the reader loads its kana on creation.
     QThreadPool::globalInstance()->start([] { KanaBrain::shared(); });
-    // The tab bar opens on the last tab chosen, the first when that is unknown.
-    const qint64 tab = lastTabIndex();
-    if (tab == todayTab || tab < 0 || tab >= qint64(MainTab::all().size())) {
+    // The tab bar opens on the last tab chosen.
+    if (lastTabIndex(int(MainTab::all().size())) == todayTab) {
         TodayHomeViewController::preloadPictures();
         VLDataManager::shared().openInBackground();
     }

@@ -27,6 +27,11 @@ qint64 lastTabIndex() {
     return standardDefaults().intValue(UserDefaultsKeys::lastTabIndex).value_or(0);
 }
 
+int lastTabIndex(int tabCount) {
+    const qint64 stored = lastTabIndex();
+    return stored >= 0 && stored < tabCount ? int(stored) : 0;
+}
+
 qint64 requestProcessCompletedCount() {
     return standardDefaults().intValue(UserDefaultsKeys::requestProcessCompletedCount).value_or(0);
 }

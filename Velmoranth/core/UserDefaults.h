@@ -18,5 +18,7 @@ std::optional<QString> lessonNotificationID();
 bool isFirstTimeTraining();
 std::optional<double> motherLanguageResponseTime();
 qint64 lastTabIndex();
+// The stored tab when it names one of `tabCount` tabs, the first otherwise.
+int lastTabIndex(int tabCount);
 qint64 requestProcessCompletedCount();
 QString lastVersionReviewPromoted();

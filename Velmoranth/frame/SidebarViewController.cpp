@@ -111,8 +111,7 @@ void SidebarViewController::applySnapshot() {
 
 // A stored tab that names no row falls back to the first, as the tab bar does.
 void SidebarViewController::selectStoredRow() {
-    const qint64 stored = lastTabIndex();
-    const int row = stored >= 0 && stored < m_dataSource->rowCount() ? int(stored) : 0;
+    const int row = lastTabIndex(m_dataSource->rowCount());
     const QModelIndex index = m_dataSource->index(row, 0);
     m_restoringRow = true;
     m_collectionView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);

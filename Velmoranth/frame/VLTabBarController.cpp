@@ -18,8 +18,7 @@ void VLTabBarController::setTabBarView(VLFloatingTabBar* bar) {
 }
 
 int VLTabBarController::restoredTabIndex() const {
-    const qint64 stored = lastTabIndex();
-    return stored >= 0 && stored < count() ? int(stored) : 0;
+    return lastTabIndex(count());
 }
 
 bool VLTabBarController::floatingBarShowsOver(const QWidget* widget) {
