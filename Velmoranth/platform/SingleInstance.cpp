@@ -54,7 +54,7 @@ SingleInstance::SingleInstance(QString folder, QObject* parent)
     : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath()) {}
 
 SingleInstance::~SingleInstance() {
-    for (int connection : m_readers.keys())
+    for (int connection : m_connections.keys())
         drop(connection);
     // Each notifier goes before the socket it watches, and the socket's file
     // with it.
@@ -139,8 +139,7 @@ void SingleInstance::acceptWaiting() {
             continue;
         }
         auto* reader = new QSocketNotifier(connection, QSocketNotifier::Read, this);
-        m_readers.insert(connection, reader);
-        m_received.insert(connection, {});
+        m_connections.insert(connection, {reader, {}});
         connect(reader, &QSocketNotifier::activated, this, [this, connection] { readFrom(connection); });
     }
 }
@@ -150,7 +149,7 @@ void SingleInstance::readFrom(int connection) {
     const ssize_t count = ::read(connection, buffer, sizeof(buffer));
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return;
-    QByteArray& received = m_received[connection];
+    QByteArray& received = m_connections[connection].received;
     if (count > 0)
         received.append(buffer, count);
     const bool asked = received.startsWith(activateMessage);
@@ -163,11 +162,10 @@ void SingleInstance::readFrom(int connection) {
 }
 
 void SingleInstance::drop(int connection) {
-    if (QSocketNotifier* reader = m_readers.take(connection)) {
+    if (QSocketNotifier* reader = m_connections.take(connection).reader) {
         reader->setEnabled(false);
         reader->deleteLater();
     }
-    m_received.remove(connection);
     ::close(connection);
 }
 

@@ -52,9 +52,12 @@ private:
     int m_lockFile = -1;
     int m_listening = -1;
     QSocketNotifier* m_waiting = nullptr;
-    // What each open connection has sent so far, and what tells of its data.
-    QHash<int, QByteArray> m_received;
-    QHash<int, QSocketNotifier*> m_readers;
+    // Each open connection: what tells of its data, and what it has sent so far.
+    struct Connection {
+        QSocketNotifier* reader = nullptr;
+        QByteArray received;
+    };
+    QHash<int, Connection> m_connections;
 };
 
 }  // namespace vl
