@@ -16,7 +16,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-webengine-dev qt6-svg-dev libqt6sql6-sqlite
   qt6-quick3d-dev qt6-shadertools-dev qml6-module-qtquick qml6-module-qtquick-window
-  qml6-module-qtqml-workerscript qt6-declarative-dev qml6-module-quick3d libqt6quickwidgets6
+  qml6-module-qtqml-workerscript qt6-declarative-dev qml6-module-quick3d
   qml6-module-qtwebengine libqt6webenginequick6
   libsqlite3-dev libicu-dev libfontconfig-dev nlohmann-json3-dev libopencv-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
