@@ -11,6 +11,7 @@
 #include "Scheduler.h"
 #include "SceneDelegate.h"
 #include "Screen.h"
+#include "SessionBus.h"
 #include "SettingsSuite.h"
 #include "SingleInstance.h"
 #include "Strings.h"
@@ -48,6 +49,7 @@ void tellUnsavedSettings() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    vl::keepSessionBusUnlaunched();
     const vl::FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmoranth");

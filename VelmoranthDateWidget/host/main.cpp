@@ -10,6 +10,7 @@
 #include <FirstPaintProbe.h>
 #include <RandomSource.h>
 #include <Scheduler.h>
+#include <SessionBus.h>
 #include <SingleInstance.h>
 #include <VelmoranthWidgets.h>
 #include <WatchedFileWidgetTimelines.h>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     const bool render = RenderCommand::isAsked(argc, argv);
     if (render && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    vl::keepSessionBusUnlaunched();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoranth-widgets"));
     if (render)

@@ -1,21 +1,30 @@
 #include "SessionBus.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QString>
-#include <QThreadPool>
 
 namespace vl {
 
+namespace {
+
+constexpr char addressVariable[] = "DBUS_SESSION_BUS_ADDRESS";
+// Not a transport the bus library knows: connecting fails with a bad address
+// and never falls back to launching a bus.
+constexpr char refusedAddress[] = "disabled:";
+
+}  // namespace
+
 bool isSessionBusConfigured() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
+    const QByteArray address = qgetenv(addressVariable);
+    if (!address.isEmpty())
+        return address != refusedAddress;
     const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtimeFolder.isEmpty() && QFileInfo::exists(runtimeFolder + "/bus");
 }
 
-void connectSessionBusEarly() {
-    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+void keepSessionBusUnlaunched() {
+    if (!isSessionBusConfigured())
+        qputenv(addressVariable, refusedAddress);
 }
 
 }  // namespace vl

@@ -8,10 +8,10 @@ namespace vl {
 // could hold no desktop service anyway.
 bool isSessionBusConfigured();
 
-// Connects to the session bus on a thread of the global pool. Qt's
-// accessibility bridge connects on the main thread as the first window shows
-// and would wait there for the connection, the longest where no bus is
-// configured and the bus library tries to launch one.
-void connectSessionBusEarly();
+// Where the session names no bus, gives the bus library an address it refuses
+// at once, so nothing in the program (Qt's accessibility bridge asks for the
+// session bus as the first window shows) waits for it to launch a bus: that
+// held the first window up by about 10 ms. Call before the first window shows.
+void keepSessionBusUnlaunched();
 
 }  // namespace vl
