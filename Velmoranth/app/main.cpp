@@ -15,6 +15,7 @@
 #include "SettingsSuite.h"
 #include "SingleInstance.h"
 #include "Strings.h"
+#include "SystemFont.h"
 #include "WritingPracticeEntry.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
     QApplication::setDesktopFileName("velmoranth");
     vl::Appearance::matchApplicationPalette();
+    vl::useSystemFamilyByDefault();
 
     // A second start brings the running window forward instead.
     vl::SingleInstance instance(vl::SingleInstance::defaultFolder());

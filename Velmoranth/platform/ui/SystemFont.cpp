@@ -1,6 +1,7 @@
 #include "SystemFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -12,10 +13,12 @@ namespace {
 
 // Named, so kana and hanzi never fall back to boxes and screenshots stay
 // stable from one machine to the next.
+const QStringList preferredFamilies{"Noto Sans CJK SC", "Noto Sans CJK JP"};
+
 const QString& systemFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString candidate : {"Noto Sans CJK SC", "Noto Sans CJK JP"}) {
+        for (const QString& candidate : preferredFamilies) {
             if (installed.contains(candidate))
                 return candidate;
         }
@@ -48,6 +51,14 @@ QFont fontFittingWidth(const QFont& font, const QString& text, qreal width) {
     while (fitted.pixelSize() > 1 && advance(fitted) > width)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     return fitted;
+}
+
+void useSystemFamilyByDefault() {
+    QFont font = QGuiApplication::font();
+    // Named rather than looked up: listing the installed families this early
+    // would wait for the font configuration, still being read beside.
+    font.setFamilies(preferredFamilies + font.families());
+    QGuiApplication::setFont(font);
 }
 
 }  // namespace vl

@@ -12,5 +12,10 @@ QFont boldSystemFont(qreal size);
 // it is wider than `width`: a long word keeps to one line rather than being
 // cut at the edge.
 QFont fontFittingWidth(const QFont& font, const QString& text, qreal width);
+// Gives the widgets that keep the default font (the menu bar, menus, tooltips,
+// message boxes) the system font's family at the desktop's size: kana look
+// the same there as on the screens, and the first window reads the font files
+// of one family rather than also those of the desktop's default.
+void useSystemFamilyByDefault();
 
 }  // namespace vl
