@@ -61,7 +61,10 @@ void VLFloatingTabBar::setSelectedIndex(int index) {
     if (!m_delegate)
         return;
     m_delegate->setSelectedIndex(index);
-    standardDefaults().setInt(UserDefaultsKeys::lastTabIndex, index);
+    // Opening on the tab already stored (on a first start, the first tab)
+    // leaves the settings file alone: nothing new to save before the first paint.
+    if (lastTabIndex() != index)
+        standardDefaults().setInt(UserDefaultsKeys::lastTabIndex, index);
 }
 
 void VLFloatingTabBar::paintEvent(QPaintEvent*) {

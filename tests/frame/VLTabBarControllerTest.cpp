@@ -52,6 +52,8 @@ TEST_P(StoredTabTest, OpensOnTheStoredTabAndStoresItAgain) {
     expectedStates[expected] = on;
     EXPECT_EQ(states(*controller), expectedStates);
     EXPECT_EQ(lastTabIndex(), expected);
+    // A first start on the first tab has nothing to save.
+    EXPECT_EQ(settings.standard.intValue("VLLastTabIndex").has_value(), GetParam().stored.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StoredTabTest,
