@@ -94,7 +94,6 @@ void SidebarViewController::setupCollectionView() {
     m_collectionView->setCursor(Qt::PointingHandCursor);
     m_collectionView->viewport()->setAutoFillBackground(false);
     m_collectionView->setAutoFillBackground(false);
-    m_collectionView->setStyleSheet("QListView { background: transparent; }");
     vl::nameControl(m_collectionView, "hint.main_sections");
 }
 
