@@ -57,7 +57,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
     QApplication::setDesktopFileName("velmoranth");
     vl::Appearance::matchApplicationPalette();
-    vl::useSystemFamilyByDefault();
 
     // A second start brings the running window forward instead.
     vl::SingleInstance instance(vl::SingleInstance::defaultFolder());
@@ -73,6 +72,9 @@ int main(int argc, char* argv[]) {
     AppDelegate appDelegate(platform, vl::Console::standard());
     appDelegate.didFinishLaunching();
 
+    // Before the first widget, and as late as that allows: adding the interface
+    // font needs the font configuration, which is being read beside until then.
+    vl::useSystemFamilyByDefault();
     QMainWindow window;
     window.setWindowTitle("Velmoranth");
     window.setCentralWidget(MainStoryboard::instantiateInitialViewController());

@@ -20,6 +20,7 @@ const QHash<QString, QString>& typeMap() {
 const QHash<QString, QString>& folderMap() {
     static const QHash<QString, QString> map{
         {"ogg", "sounds"}, {"png", "images"}, {"jpg", "images"}, {"svg", "images"}, {"html", "articles"},
+        {"otf", "fonts"},
     };
     return map;
 }

@@ -19,4 +19,15 @@ TEST(SystemFontTest, TheDefaultFontTakesTheScreensFamilyAtTheDesktopsSize) {
     EXPECT_EQ(font.pixelSize(), desktop.pixelSize());
 }
 
+// The screens draw with the interface font the program ships, which holds the
+// same glyphs as Noto Sans CJK SC, at the size and weight asked for.
+TEST(SystemFontTest, TheScreensDrawWithTheShippedInterfaceFont) {
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+        const QFontInfo info(vl::systemFont(15, weight));
+        EXPECT_EQ(info.family(), "Velmoranth Sans");
+        EXPECT_EQ(info.pixelSize(), 15);
+        EXPECT_EQ(info.bold(), weight == QFont::Bold);
+    }
+}
+
 }  // namespace

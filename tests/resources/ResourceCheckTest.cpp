@@ -9,11 +9,13 @@
 #include "Resources.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -34,17 +36,25 @@ QGuiApplication& application() {
     return app;
 }
 
-// One text column of the content database, row by row.
-QStringList column(const char* sql) {
-    QStringList values;
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Database openContent() {
     const QString path = vl::Resources::path("kana_official", "db");
     sqlite3* raw = nullptr;
     if (path.isEmpty() || sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(raw);
         ADD_FAILURE() << "content database missing or unreadable: " << path.toStdString();
-        return values;
+        return {nullptr, sqlite3_close};
     }
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, sqlite3_close);
+    return {raw, sqlite3_close};
+}
+
+// One text column of the content database, row by row.
+QStringList column(const char* sql) {
+    QStringList values;
+    const Database db = openContent();
+    if (!db)
+        return values;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db.get());
@@ -192,6 +202,51 @@ TEST(ResourceCheck, NamedFacesMapOntoInstalledFonts) {
         EXPECT_EQ(QFontInfo(font).family(), font.family()) << face.toStdString();
     }
     EXPECT_GT(vl::Fonts::font("HiraginoSans-W6", 14).weight(), vl::Fonts::font("HiraginoSans-W4", 14).weight());
+}
+
+// Every text of the content database, whatever its table or column.
+QString contentTexts() {
+    QString texts;
+    const Database db = openContent();
+    for (const QString& table : column("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\"";
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db.get(), sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                if (sqlite3_column_type(statement, i) == SQLITE_TEXT)
+                    texts += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    return texts;
+}
+
+// The interface font ships cut down to the characters the program writes
+// (tools/fonts/interface_font.py); a string or a row added since would fall
+// back to the full system font, a few milliseconds and megabytes at start.
+TEST(ResourceCheck, TheInterfaceFontHoldsEveryCharacterOfTheStringsAndTheContent) {
+    application();
+    QString texts = contentTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QString language : {"base", "en", "tc"}) {
+        QFile strings(vl::Resources::path("strings/" + language, "json"));
+        ASSERT_TRUE(strings.open(QIODevice::ReadOnly)) << language.toStdString();
+        texts += QString::fromUtf8(strings.readAll());
+    }
+    for (const char* face : {"VelmoranthSans-Regular", "VelmoranthSans-Bold"}) {
+        const QRawFont font(vl::Resources::path(face, "otf"), 12);
+        ASSERT_TRUE(font.isValid()) << face;
+        QString lacking;
+        for (const uint character : texts.toUcs4()) {
+            if (character >= 0x20 && !QChar::isSpace(character) && !font.supportsCharacter(character) &&
+                !lacking.contains(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1)))
+                lacking += QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+        }
+        EXPECT_TRUE(lacking.isEmpty()) << face << " lacks: " << lacking.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,36 +1,67 @@
 #include "SystemFont.h"
 
+#include "Resources.h"
+
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cmath>
+#include <mutex>
 
 namespace vl {
 
 namespace {
 
+// The interface font ships with the program (tools/fonts/interface_font.py):
+// Noto Sans CJK SC cut down to the characters the program's texts use. Noto
+// Sans CJK itself follows, for anything the cut lacks.
+constexpr char shippedFamily[] = "Velmoranth Sans";
+constexpr const char* shippedFiles[] = {"VelmoranthSans-Regular", "VelmoranthSans-Bold"};
+
 // Named, so kana and hanzi never fall back to boxes and screenshots stay
 // stable from one machine to the next.
-const QStringList preferredFamilies{"Noto Sans CJK SC", "Noto Sans CJK JP"};
+const QStringList& preferredFamilies() {
+    static const QStringList families{shippedFamily, "Noto Sans CJK SC", "Noto Sans CJK JP"};
+    return families;
+}
 
-const QString& systemFamily() {
-    static const QString family = [] {
+// The installed ones of the preferred families, in order; the desktop's
+// general font where none is.
+const QStringList& systemFamilies() {
+    static const QStringList families = [] {
+        registerInterfaceFonts();
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate : preferredFamilies) {
+        QStringList found;
+        for (const QString& candidate : preferredFamilies()) {
             if (installed.contains(candidate))
-                return candidate;
+                found << candidate;
         }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        if (found.isEmpty())
+            found << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        return found;
     }();
-    return family;
+    return families;
 }
 
 }  // namespace
 
+void registerInterfaceFonts() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const char* name : shippedFiles) {
+            const QString path = Resources::path(name, "otf");
+            if (path.isEmpty() || QFontDatabase::addApplicationFont(path) < 0)
+                qWarning().noquote() << "Interface font" << name
+                                     << "is missing or unreadable; the system's Noto Sans CJK draws instead";
+        }
+    });
+}
+
 QFont systemFont(qreal size, QFont::Weight weight) {
-    QFont font(systemFamily());
+    QFont font;
+    font.setFamilies(systemFamilies());
     font.setPixelSize(qMax(1, qRound(size)));
     font.setWeight(weight);
     return font;
@@ -54,10 +85,11 @@ QFont fontFittingWidth(const QFont& font, const QString& text, qreal width) {
 }
 
 void useSystemFamilyByDefault() {
+    registerInterfaceFonts();
     QFont font = QGuiApplication::font();
-    // Named rather than looked up: listing the installed families this early
-    // would wait for the font configuration, still being read beside.
-    font.setFamilies(preferredFamilies + font.families());
+    // Named rather than looked up, so the font database is read only when the
+    // first text is measured.
+    font.setFamilies(preferredFamilies() + font.families());
     QGuiApplication::setFont(font);
 }
 

@@ -5,7 +5,8 @@
 namespace vl {
 
 // The platform's system font at a size in points; a point is one logical
-// pixel here, as on the system the sizes were chosen for.
+// pixel here, as on the system the sizes were chosen for. Its family is the
+// interface font the program ships, then Noto Sans CJK for what that lacks.
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
 QFont boldSystemFont(qreal size);
 // `font` (sized in pixels, as systemFont() gives it), smaller where `text` in
@@ -15,7 +16,12 @@ QFont fontFittingWidth(const QFont& font, const QString& text, qreal width);
 // Gives the widgets that keep the default font (the menu bar, menus, tooltips,
 // message boxes) the system font's family at the desktop's size: kana look
 // the same there as on the screens, and the first window reads the font files
-// of one family rather than also those of the desktop's default.
+// of one family rather than also those of the desktop's default. Call before
+// the first widget is made.
 void useSystemFamilyByDefault();
+// Makes the shipped interface font known to this process, once; systemFont()
+// and useSystemFamilyByDefault() call it. Call on the main thread: adding a
+// font resets the font caches.
+void registerInterfaceFonts();
 
 }  // namespace vl

@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Cuts the interface font out of Noto Sans CJK SC (Debian's fonts-noto-cjk):
+the regular and bold weights, holding Latin, kana, punctuation and every other
+character the program's own texts use, written as
+Velmoranth/resources/fonts/VelmoranthSans-{Regular,Bold}.otf.
+
+Noto Sans CJK holds 65,535 glyphs; opening such a face costs the first window
+several milliseconds each and a megabyte of glyph tables, and text shaping
+copies its large layout tables for every size drawn. The cut keeps the glyphs,
+hinting and layout features unchanged, so text looks the same; characters it
+lacks (a kanji typed into a search, say) fall back to the full system font.
+
+Run from the repository root after changing strings, content or the texts in
+the code:
+    /usr/bin/python3 tools/fonts/interface_font.py"""
+
+import re
+import sys
+from pathlib import Path
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+ROOT = Path(__file__).resolve().parents[2]
+OUT = ROOT / "Velmoranth" / "resources" / "fonts"
+SOURCE = Path("/usr/share/fonts/opentype/noto")
+FACE_NUMBER = 2  # Simplified Chinese: the face the screens were drawn with
+FAMILY = "Velmoranth Sans"
+WEIGHTS = ("Regular", "Bold")
+
+# Whole blocks a learner's text may hold even where no string of ours does:
+# Latin with its accents (romaji macrons), Greek, punctuation, symbols and
+# arrows, box drawing and shapes, CJK punctuation, both kana syllabaries with
+# their extensions, enclosed and squared CJK, and the full-width forms.
+BLOCKS = (
+    (0x0020, 0x02FF), (0x0300, 0x036F), (0x0370, 0x03FF), (0x2000, 0x206F), (0x20A0, 0x20CF),
+    (0x2100, 0x22FF), (0x2460, 0x27BF), (0x3000, 0x30FF), (0x31F0, 0x33FF), (0xFF00, 0xFFEF),
+)
+
+# Where the program's own texts live: interface strings, content, pictures
+# drawn from text, and literals in the code.
+TEXT_SOURCES = (
+    ("Velmoranth/resources/strings", "*.json"),
+    ("content", "*.tsv"),
+    ("Velmoranth/resources/images", "*.svg"),
+    ("Velmoranth", "*.cpp"),
+    ("Velmoranth", "*.h"),
+    ("VelmoranthDateWidget", "*.cpp"),
+    ("VelmoranthDateWidget", "*.h"),
+)
+
+
+def texts_characters():
+    characters = set()
+    for folder, pattern in TEXT_SOURCES:
+        for path in sorted((ROOT / folder).rglob(pattern)):
+            characters.update(c for c in path.read_text(encoding="utf-8") if ord(c) >= 0x80)
+    return characters
+
+
+def unicodes():
+    wanted = {code for first, last in BLOCKS for code in range(first, last + 1)}
+    wanted.update(ord(c) for c in texts_characters())
+    # Private-use and control characters stay out; nothing draws them.
+    return sorted(code for code in wanted if not 0xE000 <= code <= 0xF8FF and code >= 0x20)
+
+
+def rename(font, style):
+    postscript = FAMILY.replace(" ", "") + "-" + style
+    for record in font["name"].names:
+        if record.nameID in (1, 16):
+            record.string = FAMILY
+        elif record.nameID in (2, 17):
+            record.string = style
+        elif record.nameID == 4:
+            record.string = FAMILY if style == "Regular" else FAMILY + " " + style
+        elif record.nameID in (3, 6):
+            record.string = postscript
+    cff = font["CFF "].cff
+    cff.fontNames = [postscript]
+    top = cff.topDictIndex[0]
+    for key in ("FullName", "FamilyName"):
+        if hasattr(top, key):
+            setattr(top, key, FAMILY)
+
+
+def cut(style, codes):
+    source = SOURCE / f"NotoSansCJK-{style}.ttc"
+    if not source.exists():
+        sys.exit(f"missing {source}: apt-get install fonts-noto-cjk")
+    font = TTFont(source, fontNumber=FACE_NUMBER, recalcTimestamp=False)
+    options = subset.Options()
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=codes)
+    subsetter.subset(font)
+    rename(font, style)
+    target = OUT / f"VelmoranthSans-{style}.otf"
+    font.save(target)
+    return target, len(font.getGlyphOrder())
+
+
+def write_license():
+    """The Open Font License goes with every copy of the font: its text as
+    Debian ships it, under the font's own copyright line."""
+    debian = Path("/usr/share/doc/fonts-noto-cjk/copyright").read_text(encoding="utf-8")
+    body = debian.split("License: SIL-1.1\n", 2)[2].splitlines()
+    # The stand-alone license paragraph: its lines are indented, " ." a blank line.
+    lines = []
+    for line in body:
+        if not line.startswith(" "):
+            break
+        lines.append("" if line == " ." else line[1:])
+    text = "\n".join(lines).strip() + "\n"
+    notice = (f"{FAMILY} is Noto Sans CJK SC cut down to the characters Velmoranth shows, renamed as the\n"
+              "license asks of modified versions.\n\n"
+              f"{TTFont(OUT / 'VelmoranthSans-Regular.otf')['name'].getDebugName(0)}\n"
+              "Noto is a trademark of Google Inc.\n\n")
+    (OUT / "OFL.txt").write_text(notice + text, encoding="utf-8")
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    codes = unicodes()
+    for style in WEIGHTS:
+        target, glyphs = cut(style, codes)
+        print(f"wrote {target.relative_to(ROOT)}: {glyphs} glyphs for {len(codes)} characters")
+    write_license()
+
+
+if __name__ == "__main__":
+    main()
