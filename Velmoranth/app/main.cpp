@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
     vl::keepSessionBusUnlaunched();
     const vl::FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
+    vl::connectSessionBusEarly();
     QApplication::setApplicationName("Velmoranth");
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
     QApplication::setDesktopFileName("velmoranth");

@@ -1,7 +1,9 @@
 #include "SessionBus.h"
 
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QString>
+#include <QThreadPool>
 
 namespace vl {
 
@@ -25,6 +27,11 @@ bool isSessionBusConfigured() {
 void keepSessionBusUnlaunched() {
     if (!isSessionBusConfigured())
         qputenv(addressVariable, refusedAddress);
+}
+
+void connectSessionBusEarly() {
+    if (isSessionBusConfigured())
+        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
 }
 
 }  // namespace vl

@@ -14,4 +14,10 @@ bool isSessionBusConfigured();
 // held the first window up by about 10 ms. Call before the first window shows.
 void keepSessionBusUnlaunched();
 
+// Where the session names a bus, connects to it on a thread of the global
+// pool: the notification centre and Qt's accessibility bridge would otherwise
+// each wait on the main thread for the connection, some 5 ms before the first
+// window. Call once the application object exists.
+void connectSessionBusEarly();
+
 }  // namespace vl
