@@ -9,14 +9,20 @@
 
 namespace {
 
-TEST(SessionBusTest, ConfiguredByAnAddressOrByTheBusSocketInTheRuntimeFolder) {
+// Two runtime folders: one holding a bus socket, one without.
+class SessionBusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(withBus.isValid() && withoutBus.isValid());
+        QFile socket(withBus.filePath("bus"));
+        ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    }
+
     QTemporaryDir withBus;
     QTemporaryDir withoutBus;
-    ASSERT_TRUE(withBus.isValid() && withoutBus.isValid());
-    QFile socket(withBus.filePath("bus"));
-    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-    socket.close();
+};
 
+TEST_F(SessionBusTest, ConfiguredByAnAddressOrByTheBusSocketInTheRuntimeFolder) {
     struct Case {
         QByteArray address;
         QByteArray runtimeFolder;
@@ -37,14 +43,7 @@ TEST(SessionBusTest, ConfiguredByAnAddressOrByTheBusSocketInTheRuntimeFolder) {
 // Where the session names no bus, the program leaves an address the bus
 // library refuses, so a connection fails at once instead of launching a bus;
 // a session's own bus is left as it is.
-TEST(SessionBusTest, KeepsTheBusLibraryFromLaunchingABusOnlyWhereNoneIsConfigured) {
-    QTemporaryDir withBus;
-    QTemporaryDir withoutBus;
-    ASSERT_TRUE(withBus.isValid() && withoutBus.isValid());
-    QFile socket(withBus.filePath("bus"));
-    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-    socket.close();
-
+TEST_F(SessionBusTest, KeepsTheBusLibraryFromLaunchingABusOnlyWhereNoneIsConfigured) {
     struct Case {
         QByteArray address;
         QByteArray runtimeFolder;
