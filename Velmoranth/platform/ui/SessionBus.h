@@ -2,8 +2,9 @@
 
 namespace vl {
 
-// Whether this session names a message bus: an address in the environment or
-// the bus socket in the runtime folder. Without one, the bus library would try
+// Whether this session names a message bus: an address in the environment
+// (other than the one keepSessionBusUnlaunched() leaves) or the bus socket in
+// the runtime folder. Without one, the bus library would try
 // to launch a bus of its own, a child process that costs start-up time and
 // could hold no desktop service anyway.
 bool isSessionBusConfigured();
