@@ -5,7 +5,10 @@
 # VELMORANTH_LOG_FIRST_PAINT is set) and peak memory after two seconds idle
 # (/usr/bin/time -v). Also lists the heavy libraries the idle program mapped:
 # the web engine, the 3D engine, the classifier runtime, the media stack and
-# the network library load with their first use, never at start.
+# the network library load with their first use, never at start. Both run on
+# a session bus of their own, as on a desktop: without one, the bus library
+# would make either wait while it tries to launch a bus (NO_SESSION_BUS=1
+# measures that case).
 #   bash bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 
@@ -21,7 +24,14 @@ done
 [ -x /usr/bin/time ] || { echo "missing /usr/bin/time: apt-get install time" >&2; exit 1; }
 
 if [ -z "${VELMORANTH_BENCH_INNER:-}" ]; then
-  exec env VELMORANTH_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" "$build" "$runs"
+  session=(dbus-run-session --)
+  if [ -n "${NO_SESSION_BUS:-}" ]; then
+    session=(env -u DBUS_SESSION_BUS_ADDRESS)
+  elif ! command -v dbus-run-session >/dev/null; then
+    echo "missing dbus-run-session: apt-get install dbus-daemon" >&2
+    exit 1
+  fi
+  exec env VELMORANTH_BENCH_INNER=1 "${session[@]}" xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" "$build" "$runs"
 fi
 
 heavy='WebEngine|Quick3D|QuickWidgets|opencv|SDL2|gstreamer|Qt6Network'
