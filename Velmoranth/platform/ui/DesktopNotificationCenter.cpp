@@ -32,10 +32,6 @@ bool firstArgument(const QDBusMessage& reply, auto fallback, auto read) {
     return read(reply.arguments().first());
 }
 
-QDBusConnection sessionBusIfConfigured() {
-    return isSessionBusConfigured() ? QDBusConnection::sessionBus() : QDBusConnection(QString());
-}
-
 }  // namespace
 
 NotificationCenter& NotificationCenter::current() {

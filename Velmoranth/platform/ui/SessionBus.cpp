@@ -1,6 +1,5 @@
 #include "SessionBus.h"
 
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QString>
 #include <QThreadPool>
@@ -22,6 +21,10 @@ bool isSessionBusConfigured() {
         return address != refusedAddress;
     const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtimeFolder.isEmpty() && QFileInfo::exists(runtimeFolder + "/bus");
+}
+
+QDBusConnection sessionBusIfConfigured() {
+    return isSessionBusConfigured() ? QDBusConnection::sessionBus() : QDBusConnection(QString());
 }
 
 void keepSessionBusUnlaunched() {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QDBusConnection>
+
 namespace vl {
 
 // Whether this session names a message bus: an address in the environment
 // (other than the one keepSessionBusUnlaunched() leaves) or the bus socket in
-// the runtime folder. Without one, the bus library would try
-// to launch a bus of its own, a child process that costs start-up time and
-// could hold no desktop service anyway.
+// the runtime folder. Without one, the bus library would try to launch a bus
+// of its own, a child process that costs start-up time and could hold no
+// desktop service anyway.
 bool isSessionBusConfigured();
+
+// The session bus where this session names one, an unconnected connection
+// otherwise.
+QDBusConnection sessionBusIfConfigured();
 
 // Where the session names no bus, gives the bus library an address it refuses
 // at once, so nothing in the program (Qt's accessibility bridge asks for the
