@@ -25,9 +25,8 @@ void buildProgramMenu(QMainWindow& window) {
 }  // namespace
 
 void MainMenu::build(QMainWindow& window) {
-    // A desktop-wide menu bar would be found on the session bus. With none
-    // configured, the menu bar's question would hold up the first window
-    // while the bus library tries to launch a bus.
+    // A desktop-wide menu bar would be found on the session bus; with none
+    // configured there is none to ask for, and the question is not put.
     if (!vl::isSessionBusConfigured())
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     buildProgramMenu(window);
