@@ -51,8 +51,9 @@ void tellUnsavedSettings() {
 
 int main(int argc, char* argv[]) {
     vl::keepSessionBusUnlaunched();
-    const vl::FontConfigurationWarmUp fonts;
+    vl::FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.addInterfaceFonts();
     vl::connectSessionBusEarly();
     QApplication::setApplicationName("Velmoranth");
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
@@ -73,8 +74,9 @@ int main(int argc, char* argv[]) {
     AppDelegate appDelegate(platform, vl::Console::standard());
     appDelegate.didFinishLaunching();
 
-    // Before the first widget, and as late as that allows: adding the interface
-    // font needs the font configuration, which is being read beside until then.
+    // Before the first widget reads the font database, which lists the fonts
+    // the configuration holds then.
+    fonts.finish();
     vl::useSystemFamilyByDefault();
     QMainWindow window;
     window.setWindowTitle("Velmoranth");

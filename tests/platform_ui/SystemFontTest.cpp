@@ -1,6 +1,9 @@
 #include "SystemFont.h"
 
+#include "FontConfigurationWarmUp.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,19 @@ TEST(SystemFontTest, TheScreensDrawWithTheShippedInterfaceFont) {
         EXPECT_EQ(info.pixelSize(), 15);
         EXPECT_EQ(info.bold(), weight == QFont::Bold);
     }
+}
+
+// The program's start adds the interface font to the font configuration on
+// the warm-up thread, before the font database is first read: the screens
+// draw with it, and it is never registered with Qt on the main thread.
+TEST(SystemFontTest, TheWarmUpAddsTheInterfaceFontBeforeTheFontDatabaseIsRead) {
+    vl::FontConfigurationWarmUp warmUp;
+    warmUp.addInterfaceFonts();
+    warmUp.finish();
+
+    EXPECT_EQ(QFontInfo(vl::systemFont(15)).family(), "Velmoranth Sans");
+    EXPECT_EQ(QFontInfo(vl::boldSystemFont(15)).family(), "Velmoranth Sans");
+    EXPECT_TRUE(QFontDatabase::applicationFontFamilies(0).isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+#include <future>
 #include <thread>
 
 namespace vl {
@@ -17,7 +20,18 @@ public:
     FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
     FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
 
+    // Adds the shipped interface font to the configuration on that thread,
+    // once it is read, so the main thread never opens the files to register
+    // them. Call once the application object exists: the files are found from
+    // the program's folder.
+    void addInterfaceFonts();
+    // Waits for the configuration and the interface font. Call before the font
+    // database is first read: it lists what the configuration holds then.
+    void finish();
+
 private:
+    std::promise<QStringList> m_interfaceFonts;
+    bool m_interfaceFontsGiven = false;
     std::thread m_thread;
 };
 

@@ -2,12 +2,17 @@
 
 #include "Resources.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <atomic>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 
 namespace vl {
@@ -19,6 +24,10 @@ namespace {
 // Sans CJK itself follows, for anything the cut lacks.
 constexpr char shippedFamily[] = "Velmoranth Sans";
 constexpr const char* shippedFiles[] = {"VelmoranthSans-Regular", "VelmoranthSans-Bold"};
+
+// Set once the font configuration itself holds the shipped font, before the
+// font database was first read: the database then lists it as installed.
+std::atomic<bool> inConfiguration{false};
 
 // Named, so kana and hanzi never fall back to boxes and screenshots stay
 // stable from one machine to the next.
@@ -47,9 +56,33 @@ const QStringList& systemFamilies() {
 
 }  // namespace
 
+QStringList interfaceFontFiles() {
+    QStringList files;
+    for (const char* name : shippedFiles) {
+        if (const QString path = Resources::path(name, "otf"); !path.isEmpty())
+            files << path;
+    }
+    return files;
+}
+
+void addInterfaceFontsToConfiguration(const QStringList& files) {
+    // Anything missing is told, and registered as well as it can be, on the
+    // main thread.
+    if (files.size() != qsizetype(std::size(shippedFiles)))
+        return;
+    for (const QString& file : files) {
+        const QByteArray encoded = QFile::encodeName(file);
+        if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(encoded.constData())))
+            return;
+    }
+    inConfiguration = true;
+}
+
 void registerInterfaceFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
+        if (inConfiguration)
+            return;
         for (const char* name : shippedFiles) {
             const QString path = Resources::path(name, "otf");
             if (path.isEmpty() || QFontDatabase::addApplicationFont(path) < 0)

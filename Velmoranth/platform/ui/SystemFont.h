@@ -21,7 +21,15 @@ QFont fontFittingWidth(const QFont& font, const QString& text, qreal width);
 void useSystemFamilyByDefault();
 // Makes the shipped interface font known to this process, once; systemFont()
 // and useSystemFamilyByDefault() call it. Call on the main thread: adding a
-// font resets the font caches.
+// font resets the font caches. Where the font configuration holds the font
+// already, there is nothing to do.
 void registerInterfaceFonts();
+// The shipped interface font's files that are present.
+QStringList interfaceFontFiles();
+// Adds those files to the font configuration itself, from any thread, before
+// the font database is first read; registerInterfaceFonts() then has nothing
+// left to do. The configuration forgets them should a font the application
+// added be removed, and Noto Sans CJK, which holds the same glyphs, draws.
+void addInterfaceFontsToConfiguration(const QStringList& files);
 
 }  // namespace vl
