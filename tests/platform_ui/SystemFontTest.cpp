@@ -33,6 +33,26 @@ TEST(SystemFontTest, TheScreensDrawWithTheShippedInterfaceFont) {
     }
 }
 
+// The shipped font has a regular and a bold face. Other weights are named as
+// the face that draws them, so one size makes one font engine per face.
+TEST(SystemFontTest, WeightsTheShippedFontLacksAreNamedAsTheFaceThatDrawsThem) {
+    struct Case {
+        QFont::Weight asked;
+        QFont::Weight named;
+    };
+    for (const Case& c : {Case{QFont::Light, QFont::Normal}, Case{QFont::Normal, QFont::Normal},
+                          Case{QFont::Medium, QFont::Normal}, Case{QFont::DemiBold, QFont::Bold},
+                          Case{QFont::Bold, QFont::Bold}, Case{QFont::Black, QFont::Bold}}) {
+        SCOPED_TRACE(testing::Message() << "weight " << c.asked);
+        const QFont font = vl::systemFont(15, c.asked);
+        EXPECT_EQ(font.weight(), c.named);
+        QFont asked = font;
+        asked.setWeight(c.asked);
+        EXPECT_FALSE(QFontInfo(font).styleName().isEmpty());
+        EXPECT_EQ(QFontInfo(font).styleName(), QFontInfo(asked).styleName());
+    }
+}
+
 // The program's start adds the interface font to the font configuration on
 // the warm-up thread, before the font database is first read: the screens
 // draw with it, and it is never registered with Qt on the main thread.
