@@ -119,6 +119,23 @@ TEST_F(DesktopNotificationCenterTest, WithoutABusPermissionIsDenied) {
     QDBusConnection::disconnectFromBus("nowhere");
 }
 
+// The program's centre asks for the session bus only once the main queue runs
+// after the launch, when the bus has had time to connect; it asks once.
+TEST_F(DesktopNotificationCenterTest, TheBusIsAskedForOnlyAfterTheRequestForPermissionReturns) {
+    runService();
+    int asked = 0;
+    DesktopNotificationCenter center([&] {
+        ++asked;
+        return bus->connect("client");
+    });
+    std::optional<bool> granted;
+    center.requestAuthorization(68, [&](bool answer, std::optional<QString>) { granted = answer; });
+    EXPECT_EQ(asked, 0);
+    ASSERT_TRUE(waitUntil([&] { return granted.has_value(); }));
+    EXPECT_EQ(granted, true);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(DesktopNotificationCenterTest, ABusWithoutANotificationServiceDeniesPermission) {
     DesktopNotificationCenter center(bus->connect("client"));
     EXPECT_EQ(authorize(center), false);

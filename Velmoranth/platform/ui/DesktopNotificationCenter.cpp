@@ -36,25 +36,41 @@ bool firstArgument(const QDBusMessage& reply, auto fallback, auto read) {
 
 NotificationCenter& NotificationCenter::current() {
     // Lives as long as the process: the bus connection must outlast every caller.
-    static auto* center = new DesktopNotificationCenter(sessionBusIfConfigured());
+    // The bus is asked for once the launch is over: connecting to it on the
+    // main thread held the first window up by a few milliseconds.
+    static auto* center = new DesktopNotificationCenter([] { return sessionBusIfConfigured(); });
     return *center;
 }
 
 DesktopNotificationCenter::DesktopNotificationCenter(QDBusConnection bus, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)) {}
 
+DesktopNotificationCenter::DesktopNotificationCenter(std::function<QDBusConnection()> busSource, QObject* parent)
+    : QObject(parent), m_busSource(std::move(busSource)) {}
+
+QDBusConnection& DesktopNotificationCenter::bus() {
+    if (!m_bus)
+        m_bus = m_busSource();
+    return *m_bus;
+}
+
 void DesktopNotificationCenter::setNotificationCategories(const QList<NotificationCategory>& categories) {
     m_categories = categories;
 }
 
 void DesktopNotificationCenter::requestAuthorization(int, AuthorizationCompletion completion) {
-    if (!m_bus.isConnected()) {
-        QMetaObject::invokeMethod(this, [this, completion] { answer(false, completion); }, Qt::QueuedConnection);
+    // Answered later in any case.
+    QMetaObject::invokeMethod(this, [this, completion] { askForPermission(completion); }, Qt::QueuedConnection);
+}
+
+void DesktopNotificationCenter::askForPermission(AuthorizationCompletion completion) {
+    if (!bus().isConnected()) {
+        answer(false, completion);
         return;
     }
     const QDBusMessage hasOwner =
         QDBusMessage::createMethodCall(busService, busPath, busService, "NameHasOwner") << serviceName;
-    whenAnswered(m_bus.asyncCall(hasOwner), this, [this, completion](const QDBusMessage& reply) {
+    whenAnswered(bus().asyncCall(hasOwner), this, [this, completion](const QDBusMessage& reply) {
         if (firstArgument(reply, false, [](const QVariant& value) { return value.toBool(); }))
             answer(true, completion);
         else
@@ -64,7 +80,7 @@ void DesktopNotificationCenter::requestAuthorization(int, AuthorizationCompletio
 
 void DesktopNotificationCenter::checkActivatable(AuthorizationCompletion completion) {
     const QDBusMessage list = QDBusMessage::createMethodCall(busService, busPath, busService, "ListActivatableNames");
-    whenAnswered(m_bus.asyncCall(list), this, [this, completion](const QDBusMessage& reply) {
+    whenAnswered(bus().asyncCall(list), this, [this, completion](const QDBusMessage& reply) {
         answer(firstArgument(reply, false,
                              [](const QVariant& value) { return value.toStringList().contains(serviceName); }),
                completion);
@@ -92,7 +108,7 @@ void DesktopNotificationCenter::show(const UserNotification& notification, int o
     const QVariantMap hints{{"desktop-entry", "velmoranth"}, {"suppress-sound", !(options & NotificationCenterDelegate::presentSound)}};
     notify << QString("Velmoranth") << uint(0) << QString() << notification.title << notification.body
            << QStringList() << hints << int(-1);
-    m_bus.asyncCall(notify);
+    bus().asyncCall(notify);
 }
 
 }  // namespace vl

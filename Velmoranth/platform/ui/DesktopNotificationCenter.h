@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 namespace vl {
 
 // Notifications through the freedesktop notification service on the session
@@ -15,6 +18,9 @@ class DesktopNotificationCenter : public QObject, public NotificationCenter {
     Q_OBJECT
 public:
     explicit DesktopNotificationCenter(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    // The bus is asked for when first needed, on the main queue after the
+    // request for permission: the session bus may still be connecting then.
+    explicit DesktopNotificationCenter(std::function<QDBusConnection()> busSource, QObject* parent = nullptr);
 
     void setDelegate(NotificationCenterDelegate* delegate) override { m_delegate = delegate; }
     NotificationCenterDelegate* delegate() const { return m_delegate; }
@@ -31,11 +37,14 @@ public:
     static const QString serviceName;
 
 private:
+    QDBusConnection& bus();
+    void askForPermission(AuthorizationCompletion completion);
     void answer(bool granted, AuthorizationCompletion completion);
     void checkActivatable(AuthorizationCompletion completion);
     void show(const UserNotification& notification, int presentationOptions);
 
-    QDBusConnection m_bus;
+    std::function<QDBusConnection()> m_busSource;
+    std::optional<QDBusConnection> m_bus;
     NotificationCenterDelegate* m_delegate = nullptr;
     QList<NotificationCategory> m_categories;
     bool m_authorized = false;

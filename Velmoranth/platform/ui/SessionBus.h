@@ -22,9 +22,9 @@ QDBusConnection sessionBusIfConfigured();
 void keepSessionBusUnlaunched();
 
 // Where the session names a bus, connects to it on a thread of the global
-// pool: the notification centre and Qt's accessibility bridge would otherwise
-// each wait on the main thread for the connection, some 5 ms before the first
-// window. Call once the application object exists.
+// pool: the menu bar and Qt's accessibility bridge would otherwise wait on the
+// main thread for the connection, some 5 ms before the first window. Call
+// once the application object exists.
 void connectSessionBusEarly();
 
 }  // namespace vl
