@@ -59,7 +59,8 @@ void DesktopNotificationCenter::setNotificationCategories(const QList<Notificati
 }
 
 void DesktopNotificationCenter::requestAuthorization(int, AuthorizationCompletion completion) {
-    // Answered later in any case.
+    // The answer comes later in any case; asked on the main queue, after the
+    // launch, the question finds the session bus connected.
     QMetaObject::invokeMethod(this, [this, completion] { askForPermission(completion); }, Qt::QueuedConnection);
 }
 

@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <utility>
+
 namespace vl {
 
 // Loading the configuration is safe from any thread; a second caller at the
@@ -25,10 +27,8 @@ void FontConfigurationWarmUp::addInterfaceFonts() {
 }
 
 void FontConfigurationWarmUp::finish() {
-    if (!m_interfaceFontsGiven) {
-        m_interfaceFontsGiven = true;
+    if (!std::exchange(m_interfaceFontsGiven, true))
         m_interfaceFonts.set_value({});
-    }
     if (m_thread.joinable())
         m_thread.join();
 }
