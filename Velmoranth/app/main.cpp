@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "Appearance.h"
+#include "BackingStoreWarmUp.h"
 #include "Console.h"
 #include "DesktopAppPlatform.h"
 #include "DeveloperSession.h"
@@ -88,6 +89,7 @@ int main(int argc, char* argv[]) {
     placeWindow(window);
     FirstPaintProbe::installIfAsked(window);
     window.show();
+    vl::warmUpBackingStore(window);
     QObject::connect(&instance, &vl::SingleInstance::activationRequested, &window, [&window] { bringForward(window); });
     DeveloperSession::openIfAsked(window);
     if (auto* root = qobject_cast<vl::Screen*>(window.centralWidget()))
