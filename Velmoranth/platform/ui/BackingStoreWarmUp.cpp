@@ -51,7 +51,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && m_window && m_window->windowHandle()->isExposed()) {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_window) {
             watched->removeEventFilter(this);
             warmUp(*m_window);
             deleteLater();
