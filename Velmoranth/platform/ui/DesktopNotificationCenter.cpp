@@ -43,7 +43,7 @@ NotificationCenter& NotificationCenter::current() {
 }
 
 DesktopNotificationCenter::DesktopNotificationCenter(QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)) {}
+    : DesktopNotificationCenter([bus] { return bus; }, parent) {}
 
 DesktopNotificationCenter::DesktopNotificationCenter(std::function<QDBusConnection()> busSource, QObject* parent)
     : QObject(parent), m_busSource(std::move(busSource)) {}

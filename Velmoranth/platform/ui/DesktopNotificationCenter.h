@@ -17,7 +17,7 @@ namespace vl {
 class DesktopNotificationCenter : public QObject, public NotificationCenter {
     Q_OBJECT
 public:
-    explicit DesktopNotificationCenter(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    explicit DesktopNotificationCenter(QDBusConnection bus, QObject* parent = nullptr);
     // The bus is asked for when first needed, on the main queue after the
     // request for permission: the session bus may still be connecting then.
     explicit DesktopNotificationCenter(std::function<QDBusConnection()> busSource, QObject* parent = nullptr);
