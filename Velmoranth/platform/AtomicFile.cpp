@@ -1,0 +1,154 @@
+#include "AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vl {
+
+namespace {
+
+std::mutex faultsMutex;
+std::optional<AtomicFile::Faults> activeFaults;
+
+std::optional<AtomicFile::Faults> currentFaults() {
+    const std::lock_guard lock(faultsMutex);
+    return activeFaults;
+}
+
+// Counts down the bytes a test lets reach the disk; false once it is "full".
+bool spendBytes(qint64 wanted, qint64& allowed) {
+    const std::lock_guard lock(faultsMutex);
+    if (!activeFaults || activeFaults->bytesUntilFull < 0) {
+        allowed = wanted;
+        return true;
+    }
+    allowed = std::min(wanted, activeFaults->bytesUntilFull);
+    activeFaults->bytesUntilFull -= allowed;
+    return allowed > 0;
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool fail(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Each step below returns 0 or the errno of what failed.
+int writeAll(int fd, QByteArrayView content) {
+    const char* data = content.data();
+    qint64 left = content.size();
+    while (left > 0) {
+        qint64 allowed = 0;
+        if (!spendBytes(left, allowed))
+            return ENOSPC;
+        const ssize_t written = ::write(fd, data, size_t(allowed));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+// The old file's permissions carry over to its replacement.
+int writeTemporary(int fd, QByteArrayView content, const struct stat* old) {
+    if (const int problem = writeAll(fd, content))
+        return problem;
+    if (old && ::fchmod(fd, old->st_mode & 07777) != 0)
+        return errno;
+    const auto faults = currentFaults();
+    if (faults && faults->syncFails)
+        return EIO;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int renameOver(const QByteArray& temporary, const QByteArray& target) {
+    const auto faults = currentFaults();
+    if (faults && faults->renameFails)
+        return EROFS;
+    return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+// A new, exclusive file beside the target. open() applies the umask to a new
+// file's mode, as the program's other files get it.
+int createTemporary(const QByteArray& target, QByteArray& name) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + ".tmp-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(counter++);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The folder's entry for the new file is on disk only once the folder is
+// synced; a file system that cannot sync folders is no reason to fail.
+void syncFolder(const QByteArray& target) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool AtomicFile::replace(const QString& path, QByteArrayView content, QString* error) {
+    QFileInfo info(path);
+    if (info.isSymLink() && info.exists())
+        info = QFileInfo(info.canonicalFilePath());
+    if (info.exists() && !info.isFile())
+        return fail(error, QStringLiteral("not a regular file"));
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0)
+        return fail(error, systemError(errno));
+
+    int problem = writeTemporary(fd, content, replacing ? &old : nullptr);
+    if (::close(fd) != 0 && problem == 0)
+        problem = errno;
+    if (problem == 0)
+        problem = renameOver(temporary, target);
+    if (problem != 0) {
+        ::unlink(temporary.constData());
+        return fail(error, systemError(problem));
+    }
+    syncFolder(target);
+    return true;
+}
+
+AtomicFile::ScopedFaults::ScopedFaults(Faults faults) {
+    const std::lock_guard lock(faultsMutex);
+    activeFaults = faults;
+}
+
+AtomicFile::ScopedFaults::~ScopedFaults() {
+    const std::lock_guard lock(faultsMutex);
+    activeFaults.reset();
+}
+
+}  // namespace vl
