@@ -63,11 +63,8 @@ int main(int argc, char* argv[]) {
 
     // A second start brings the running window forward instead.
     vl::SingleInstance instance(vl::SingleInstance::defaultFolder());
-    if (!instance.claim()) {
-        if (!instance.activateRunning())
-            vl::Console::standard().log(QStringLiteral("Velmoranth is already running but did not answer."));
+    if (!instance.claimOrHandOver(vl::Console::standard(), QStringLiteral("Velmoranth")))
         return 0;
-    }
     tellUnsavedSettings();
     MainStoryboard::prepareInitialScreen();
 

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "Console.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -38,10 +40,27 @@ bool socketAddress(const QString& path, sockaddr_un& address) {
     return true;
 }
 
-bool fromThisUser(int connection) {
+bool sameUser(int connection) {
     ucred peer{};
     socklen_t length = sizeof(peer);
     return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
+}
+
+// A real folder (not a link to one) of this user's, closed to everyone else.
+bool isPrivateFolder(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// Socket paths are short (about 100 bytes): in the runtime folder, which
+// programs on every settings folder share, the folder goes in as a hash.
+QString socketPathFor(const QString& folder) {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!QDir::isAbsolutePath(runtime) || !isPrivateFolder(QFile::encodeName(runtime)))
+        return folder + "/run/instance.socket";
+    const QByteArray key = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+    return QDir::cleanPath(runtime) + "/velmoranth-" + QString::fromLatin1(key);
 }
 
 QString systemError(int error = errno) {
@@ -51,7 +70,10 @@ QString systemError(int error = errno) {
 }  // namespace
 
 SingleInstance::SingleInstance(QString folder, QObject* parent)
-    : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath()) {}
+    : QObject(parent),
+      m_folder(QFileInfo(folder).absoluteFilePath()),
+      m_socketPath(socketPathFor(m_folder)),
+      m_peerCheck(sameUser) {}
 
 SingleInstance::~SingleInstance() {
     for (int connection : m_connections.keys())
@@ -71,10 +93,8 @@ QString SingleInstance::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/velmoranth";
 }
 
-// Socket paths are short (about 100 bytes), so the folder goes in as a hash.
-QString SingleInstance::socketPath() const {
-    const QByteArray key = QCryptographicHash::hash(m_folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
-    return QDir::tempPath() + QString("/velmoranth-%1-%2").arg(::getuid()).arg(QString::fromLatin1(key));
+void SingleInstance::setPeerCheck(PeerCheck check) {
+    m_peerCheck = std::move(check);
 }
 
 bool SingleInstance::claim() {
@@ -102,12 +122,31 @@ bool SingleInstance::claim() {
     return true;
 }
 
+// The runtime folder is there already; the folder beside the lock is made,
+// or narrowed to this user when an older one of theirs was wider. A folder
+// of another user's, or a link, is not used.
+bool SingleInstance::makeSocketFolder() const {
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_socketPath).path());
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+        (info.st_mode & 0777) != 0700)
+        ::chmod(folder.constData(), 0700);
+    return isPrivateFolder(folder);
+}
+
 // A plain local socket rather than the network library's, which alone would
 // add some megabytes and milliseconds to every start.
 void SingleInstance::listen() {
     sockaddr_un address;
     if (!socketAddress(socketPath(), address)) {
         qWarning().noquote() << "Single instance: the socket path" << socketPath() << "is too long";
+        return;
+    }
+    if (!makeSocketFolder()) {
+        qWarning().noquote() << "Single instance: the folder of" << socketPath()
+                             << "is not this user's alone; running without the socket";
         return;
     }
     m_listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -134,7 +173,7 @@ void SingleInstance::acceptWaiting() {
         const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (connection < 0)
             return;
-        if (!fromThisUser(connection)) {
+        if (!m_peerCheck(connection)) {
             ::close(connection);
             continue;
         }
@@ -169,27 +208,47 @@ void SingleInstance::drop(int connection) {
     ::close(connection);
 }
 
-bool SingleInstance::activateRunning(int timeoutMs) {
+SingleInstance::Answer SingleInstance::activateRunning(int timeoutMs) {
     sockaddr_un address;
     if (!socketAddress(socketPath(), address))
-        return false;
+        return Answer::unanswered;
     const QDeadlineTimer deadline(timeoutMs);
     // The running program may still be starting and not listen yet.
     for (;;) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (socket < 0)
-            return false;
+            return Answer::unanswered;
         if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            if (!m_peerCheck(socket)) {
+                ::close(socket);
+                return Answer::anotherUser;
+            }
             const bool sent = ::send(socket, activateMessage.constData(), size_t(activateMessage.size()),
                                      MSG_NOSIGNAL) == activateMessage.size();
             ::close(socket);
-            return sent;
+            return sent ? Answer::broughtForward : Answer::unanswered;
         }
         ::close(socket);
         if (deadline.hasExpired())
-            return false;
+            return Answer::unanswered;
         QThread::msleep(50);
     }
+}
+
+bool SingleInstance::claimOrHandOver(Console& console, const QString& programName) {
+    if (claim())
+        return true;
+    switch (activateRunning()) {
+    case Answer::broughtForward:
+        return false;
+    case Answer::unanswered:
+        console.log(programName + " is already running but did not answer.");
+        return false;
+    case Answer::anotherUser:
+        break;
+    }
+    console.log("Another user's program answers on " + socketPath() + "; " + programName + " starts on its own.");
+    return true;
 }
 
 }  // namespace vl

@@ -46,11 +46,8 @@ int main(int argc, char** argv) {
 
     // A second start opens the running host's gallery instead.
     vl::SingleInstance instance(WidgetShell::instanceFolder());
-    if (!instance.claim()) {
-        if (!instance.activateRunning())
-            vl::Console::standard().log(QStringLiteral("The widgets are already running but did not answer."));
+    if (!instance.claimOrHandOver(vl::Console::standard(), QStringLiteral("The widget host")))
         return 0;
-    }
     applyHostAppearance(app);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -33,7 +33,7 @@ TEST_F(WidgetShellTest, ASecondStartOpensTheRunningHostsGallery) {
 
     SingleInstance second(WidgetShell::instanceFolder());
     EXPECT_FALSE(second.claim());
-    ASSERT_TRUE(second.activateRunning());
+    ASSERT_EQ(second.activateRunning(), SingleInstance::Answer::broughtForward);
     const QDeadlineTimer deadline(10000);
     while (!shell.gallery().isVisible() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
