@@ -17,6 +17,7 @@
 #include "SingleInstance.h"
 #include "Strings.h"
 #include "SystemFont.h"
+#include "TerminationSignals.h"
 #include "WritingPracticeEntry.h"
 
 #include <QApplication>
@@ -60,6 +61,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(VELMORANTH_VERSION);
     QApplication::setDesktopFileName("velmoranth");
     vl::Appearance::matchApplicationPalette();
+    // Logout and Ctrl+C quit as the menu's Quit does, settings saved.
+    vl::TerminationSignals termination(&QCoreApplication::quit);
 
     // A second start brings the running window forward instead.
     vl::SingleInstance instance(vl::SingleInstance::defaultFolder());

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 TEST(ModuleTest, AMissingModuleOrSymbolIsSaidOnceAndGivesNothing) {
@@ -83,6 +85,16 @@ TEST_F(MixerOutputTest, PlaysStopsAndLeavesAReusedVoiceAlone) {
     output->stop(first);
     EXPECT_TRUE(output->isPlaying(second));
     output->stop(second);
+}
+
+// The program ends itself on SIGTERM and SIGINT; the audio library, started
+// with the first sound, must not take them over.
+TEST_F(MixerOutputTest, LeavesTheQuitSignalsToTheProgram) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction action {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 TEST_F(MixerOutputTest, ADamagedFileIsAnErrorNotAClip) {

@@ -41,6 +41,9 @@ void forgetMark(int, void* started) {
 }  // namespace
 
 MixerOutput::MixerOutput(vl::Console& console) {
+    // SDL would otherwise turn SIGINT and SIGTERM into a quit event of its
+    // own, which nothing here reads: the program ends them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         console.log("Audio output unavailable, sounds stay silent: " + sdlError());
         return;
