@@ -1,5 +1,8 @@
 #include "ArticleLinkPolicy.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +52,20 @@ TEST(ArticleLinkPolicy, AReaderOfATextKeepsNothingButHandsWebAddressesOn) {
     EXPECT_EQ(ArticleLinkPolicy::decide(QUrl("history_gojuon.html"), QUrl()), Decision::refuse);
     EXPECT_EQ(ArticleLinkPolicy::decide(QUrl("file:///opt/a.html"), QUrl()), Decision::refuse);
     EXPECT_EQ(ArticleLinkPolicy::decide(QUrl("https://example.org/"), QUrl()), Decision::handToSystem);
+}
+
+// A link inside the article's folder leading out of it does not make what
+// lies outside part of the article.
+TEST(ArticleLinkPolicy, ALinkInTheFolderLeadingOutIsRefused) {
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath("articles") && QDir(home.path()).mkpath("private"));
+    QFile(home.filePath("articles/history_iroha.html")).open(QIODevice::WriteOnly);
+    QFile(home.filePath("private/photo.png")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(home.filePath("private"), home.filePath("articles/outside")));
+    const QUrl document = QUrl::fromLocalFile(home.filePath("articles/history_iroha.html"));
+
+    EXPECT_EQ(ArticleLinkPolicy::decide(QUrl("outside/photo.png"), document), Decision::refuse);
+    EXPECT_EQ(ArticleLinkPolicy::decide(QUrl("history_iroha.html"), document), Decision::stayInReader);
 }
 
 }  // namespace
