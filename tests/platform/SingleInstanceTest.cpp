@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include "CoreApplication.h"
 #include "RecordingConsole.h"
 
 #include <QCoreApplication>
@@ -27,14 +28,7 @@ namespace {
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "platform_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override {
         ASSERT_TRUE(home.isValid());

@@ -1,5 +1,7 @@
 #include "TerminationSignals.h"
 
+#include "CoreApplication.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>
@@ -10,14 +12,7 @@ namespace {
 
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "platform_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     static void (*handlerOf(int signal))(int) {
         struct sigaction action {};
