@@ -48,9 +48,9 @@ protected:
 };
 
 TEST_F(WidgetGalleryTest, ListsEveryWidgetWithItsSnapshotAndStartsOnPlacingOne) {
-    const QList<QPushButton*> addSmall = buttons("Add Small");
+    const QList<QPushButton*> addSmall = buttons("Add small");
     ASSERT_EQ(addSmall.size(), 2);
-    EXPECT_EQ(buttons("Add Medium").size(), 2);
+    EXPECT_EQ(buttons("Add medium").size(), 2);
     EXPECT_EQ(gallery.focusWidget(), addSmall[0]);
     for (const char* text : {"Today's date, read in Japanese", "A word from your word book, every hour",
                              "Sizes: small, medium", "No widgets on your desktop yet."}) {
@@ -67,7 +67,7 @@ TEST_F(WidgetGalleryTest, ListsEveryWidgetWithItsSnapshotAndStartsOnPlacingOne) 
 }
 
 TEST_F(WidgetGalleryTest, PlacesAndRemovesWidgetsAndFocusNeverRestsOnARemoval) {
-    QTest::mouseClick(buttons("Add Medium")[1], Qt::LeftButton);
+    QTest::mouseClick(buttons("Add medium")[1], Qt::LeftButton);
     ASSERT_EQ(host.widgets().size(), 1u);
     EXPECT_EQ(host.widgets()[0]->widget().kind, "com.velmoranth.word");
     EXPECT_EQ(host.widgets()[0]->family(), WidgetFamily::systemMedium);
@@ -80,7 +80,7 @@ TEST_F(WidgetGalleryTest, PlacesAndRemovesWidgetsAndFocusNeverRestsOnARemoval) {
     remove->setFocus();
     QTest::keyClick(remove, Qt::Key_Space);
     EXPECT_TRUE(host.widgets().empty());
-    EXPECT_EQ(gallery.focusWidget(), buttons("Add Small")[0]);
+    EXPECT_EQ(gallery.focusWidget(), buttons("Add small")[0]);
     EXPECT_TRUE(store.load().isEmpty());
 }
 
