@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NamedCheck{"schema", &ContentChecks::schema}, NamedCheck{"texts", &ContentChecks::texts},
                     NamedCheck{"kana", &ContentChecks::kana}, NamedCheck{"words", &ContentChecks::words},
                     NamedCheck{"numbers", &ContentChecks::numbers}, NamedCheck{"calendar", &ContentChecks::calendar},
-                    NamedCheck{"history", &ContentChecks::history}),
+                    NamedCheck{"history", &ContentChecks::history}, NamedCheck{"scripts", &ContentChecks::scripts}),
     [](const testing::TestParamInfo<NamedCheck>& info) { return std::string(info.param.name); });
 
 TEST_F(BuiltDatabase, HoldsTheContentTheReadersCountOn) {

@@ -105,8 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ArticleWithoutPages", "UPDATE history SET html_name = 'history_unwritten' WHERE id = 1", &ContentChecks::history,
               "the page history_unwritten.html is missing"},
         Fault{"ArticleWithoutIcon", "UPDATE history SET icon = 'history/unpainted' WHERE id = 1", &ContentChecks::history,
-              "the icon image"}),
+              "the icon image"},
+        Fault{"SimplifiedInTraditionalRow", "UPDATE words SET meaning_tc = '这个早晨' WHERE id = 3", &ContentChecks::scripts,
+              "words id 3: meaning_tc: 这 is Simplified; Traditional text writes 這"},
+        Fault{"TraditionalInSimplifiedRow", "UPDATE history SET short_desc = '說明' WHERE id = 1", &ContentChecks::scripts,
+              "history id 1: short_desc: 說 is Traditional; Simplified text writes 说"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// Strings and articles are Chinese text too: a slip there is reported with its file and line.
+TEST_F(ContentWithAFault, ReportsTheOtherScriptInStringsAndArticles) {
+    const std::filesystem::path resources = m_folder / "resources";
+    std::filesystem::create_directories(resources / "strings");
+    std::filesystem::create_directories(resources / "articles");
+    std::ofstream(resources / "strings" / "base.json") << "{\n  \"title.day\": \"日\",\n  \"hint.x\": \"說明\"\n}\n";
+    std::ofstream(resources / "strings" / "tc.json") << "{\n  \"hint.x\": \"这些\"\n}\n";
+    std::ofstream(resources / "articles" / "history_manyogana_tc.html") << "<p>萬葉假名</p>\n<p>汉字</p>\n";
+    ContentDatabase database(m_path, ContentDatabase::Mode::Create);
+    const std::vector<std::string> problems = ContentChecks(database, resources).scripts();
+    EXPECT_EQ(problems, (std::vector<std::string>{"strings/base.json:3: 說 is Traditional; Simplified text writes 说",
+                                                  "strings/tc.json:2: 这 is Simplified; Traditional text writes 這",
+                                                  "articles/history_manyogana_tc.html:2: 汉 is Simplified; Traditional text writes 漢"}));
+}
 
 class BrokenSource : public testing::Test {
 protected:

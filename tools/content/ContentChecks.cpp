@@ -1,5 +1,6 @@
 #include "ContentChecks.h"
 
+#include "ChineseScripts.h"
 #include "ContentSchema.h"
 #include "KanaTable.h"
 #include "Utf8.h"
@@ -182,6 +183,21 @@ void checkArticlePage(const std::filesystem::path& page, const std::string& labe
         if (referenceIsLocal(target) && !std::filesystem::exists(page.parent_path() / target))
             problems.push_back(label + ": " + page.filename().string() + " refers to the missing file " + target);
     }
+}
+
+void checkScript(const std::string& text, ChineseScript script, const std::string& where, Problems& problems) {
+    const char* const rule = script == ChineseScript::Traditional ? " is Simplified; Traditional text writes "
+                                                                  : " is Traditional; Simplified text writes ";
+    for (const ScriptSlip& slip : scriptSlips(text, script))
+        problems.push_back(where + ": " + slip.written + rule + slip.form);
+}
+
+void checkScriptFile(const std::filesystem::path& file, ChineseScript script, Problems& problems) {
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+        checkScript(line, script, file.parent_path().filename().string() + "/" + file.filename().string() + ":" +
+                                      std::to_string(number), problems);
 }
 
 }  // namespace
@@ -414,11 +430,35 @@ std::vector<std::string> ContentChecks::history() const {
     return problems;
 }
 
+std::vector<std::string> ContentChecks::scripts() const {
+    Problems problems;
+    for (const TableSpec& spec : contentSchema()) {
+        for (const ContentRow& row : table(spec.name)) {
+            for (const ColumnSpec& column : spec.columns) {
+                const std::string traditional = column.name + "_tc";
+                if (!spec.column(traditional))
+                    continue;
+                const std::string label = row.label(spec.name) + ": ";
+                checkScript(row.textOr(column.name), ChineseScript::Simplified, label + column.name, problems);
+                checkScript(row.textOr(traditional), ChineseScript::Traditional, label + traditional, problems);
+            }
+        }
+    }
+    checkScriptFile(m_resources / "strings" / "base.json", ChineseScript::Simplified, problems);
+    checkScriptFile(m_resources / "strings" / "tc.json", ChineseScript::Traditional, problems);
+    for (const ContentRow& row : table("history")) {
+        const std::filesystem::path articles = m_resources / "articles";
+        checkScriptFile(articles / (row.textOr("html_name") + ".html"), ChineseScript::Simplified, problems);
+        checkScriptFile(articles / (row.textOr("html_name") + "_tc.html"), ChineseScript::Traditional, problems);
+    }
+    return problems;
+}
+
 std::vector<std::string> ContentChecks::all() const {
     Problems problems = schema();
     if (!problems.empty())
         return problems;
-    for (const Problems& part : {texts(), kana(), words(), numbers(), calendar(), history()})
+    for (const Problems& part : {texts(), kana(), words(), numbers(), calendar(), history(), scripts()})
         problems.insert(problems.end(), part.begin(), part.end());
     return problems;
 }

@@ -22,6 +22,9 @@ public:
     std::vector<std::string> numbers() const;
     std::vector<std::string> calendar() const;
     std::vector<std::string> history() const;
+    // Simplified text (base columns, strings and articles) holds no Traditional
+    // form, and Traditional text (_tc) no Simplified one.
+    std::vector<std::string> scripts() const;
     std::vector<std::string> all() const;
 
 private:
