@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 WidgetTimelineRunner::WidgetTimelineRunner(QString kind, TimelineProvider& provider, const vl::Clock& clock,
                                            vl::Scheduler& scheduler, vl::Console& console, QObject* parent)
@@ -17,17 +18,26 @@ void WidgetTimelineRunner::reload() {
     update();
 }
 
+void WidgetTimelineRunner::retryIfFailed() {
+    if (m_timeline.entries.isEmpty())
+        reload();
+}
+
 void WidgetTimelineRunner::update() {
     ++m_generation;
     const QDateTime now = m_clock.now();
+    if (clockJumped(now))
+        m_timeline = {};
     if (m_timeline.entries.isEmpty() ||
         (m_timeline.policy == TimelineReloadPolicy::atEnd && now >= m_timeline.entries.last()->date))
         requestTimeline();
     if (m_timeline.entries.isEmpty()) {
         show(nullptr);
-        lookAgainIn(failureRetrySeconds);
+        lookAgainIn(m_retrySeconds);
+        m_retrySeconds = std::min(m_retrySeconds * 2, longestRetrySeconds);
         return;
     }
+    m_retrySeconds = firstRetrySeconds;
     const auto& entries = m_timeline.entries;
     auto next = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry->date > now; });
     show(next == entries.begin() ? entries.first() : *(next - 1));
@@ -39,16 +49,37 @@ void WidgetTimelineRunner::update() {
         lookAgainIn(std::min(now.msecsTo((*next)->date) / 1000.0, recheckSeconds));
 }
 
+// The monotonic clock stands still while the machine sleeps and never moves
+// when the time is set, so the wall clock's lead over it since the last look
+// is how far the time jumped.
+bool WidgetTimelineRunner::clockJumped(const QDateTime& now) {
+    const Look look{now, m_clock.monotonicSeconds()};
+    const std::optional<Look> last = std::exchange(m_lastLook, look);
+    if (!last || m_timeline.entries.isEmpty())
+        return false;
+    const double lead = last->wall.msecsTo(now) / 1000.0 - (look.monotonic - last->monotonic);
+    if (lead >= -backwardJumpSeconds && lead <= forwardJumpSeconds)
+        return false;
+    m_console.log(QStringLiteral("widget %1: the clock moved by %2 s; asking for a new timeline")
+                      .arg(m_kind)
+                      .arg(qRound64(lead)));
+    return true;
+}
+
 void WidgetTimelineRunner::requestTimeline() {
+    QString failure;
     try {
         m_timeline = {};
         m_provider.getTimeline([this](Timeline timeline) { m_timeline = std::move(timeline); });
         if (m_timeline.entries.isEmpty())
-            m_console.log(QStringLiteral("widget %1: its timeline holds no entry").arg(m_kind));
-    } catch (const std::exception& failure) {
+            failure = QStringLiteral("widget %1: its timeline holds no entry").arg(m_kind);
+    } catch (const std::exception& problem) {
         m_timeline = {};
-        m_console.log(QStringLiteral("widget %1 cannot make its timeline: %2").arg(m_kind, failure.what()));
+        failure = QStringLiteral("widget %1 cannot make its timeline: %2").arg(m_kind, problem.what());
     }
+    if (!failure.isEmpty() && failure != m_toldFailure)
+        m_console.log(failure);
+    m_toldFailure = failure;
 }
 
 void WidgetTimelineRunner::show(TimelineEntryPointer entry) {

@@ -86,25 +86,88 @@ TEST_F(TimelineRunnerTest, AReloadAsksAtOnceAndDropsTheOldTimeline) {
     EXPECT_EQ(scheduler.pendingCount(), 1);
 }
 
-// A machine that slept past several entries shows the right one within a
-// minute of waking, even though its timer was counting the sleep out.
-TEST_F(TimelineRunnerTest, AClockThatJumpsIsNoticedWithinAMinute) {
-    runner.reload();
-    clock.setNow(clock.now().addSecs(150 * 60));
-    scheduler.advance(WidgetTimelineRunner::recheckSeconds);
-    EXPECT_EQ(shown(), 12);
+// The wall clock set or a machine that slept shows between two looks as the
+// wall clock moving unlike the monotonic one. A jump back or far ahead asks
+// for a timeline made for the new time at the next look, within a minute;
+// a short step ahead keeps the timeline and shows the entry due then.
+TEST_F(TimelineRunnerTest, AJumpOfTheClockAsksForANewTimelineAtTheNextLook) {
+    struct Case {
+        const char* name;
+        qint64 jumpSeconds;
+        int requests;
+        int shown;
+    };
+    const Case cases[] = {
+        {"back a day", -24 * 3600, 2, 20},
+        {"ahead three hours", 3 * 3600, 2, 20},
+        {"back two minutes", -120, 2, 20},
+        {"ahead ninety minutes, past an hour", 90 * 60, 2, 20},
+        {"back half a minute", -30, 1, 10},
+        {"ahead fifty minutes", 50 * 60, 1, 10},
+    };
+    for (const Case& jump : cases) {
+        SCOPED_TRACE(jump.name);
+        vl::ManualClock clock(QDateTime(QDate(2024, 5, 6), QTime(10, 0), Qt::UTC));
+        vl::ManualScheduler scheduler(&clock);
+        ScriptedProvider provider(clock);
+        WidgetTimelineRunner runner("com.velmoranth.word", provider, clock, scheduler, console);
+        runner.reload();
+        scheduler.advance(30);
+        clock.setNow(clock.now().addSecs(jump.jumpSeconds));
+        scheduler.advance(WidgetTimelineRunner::recheckSeconds);
+        EXPECT_EQ(provider.requests, jump.requests);
+        const auto* entry = dynamic_cast<const NumberedEntry*>(runner.currentEntry().get());
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->number, jump.shown);
+    }
 }
 
-TEST_F(TimelineRunnerTest, AFailingProviderLeavesAnEmptyCardAndIsAskedAgainLater) {
+// A machine that slept within the timeline shows the right entry within a
+// minute of waking, even though its timer was counting the sleep out.
+TEST_F(TimelineRunnerTest, AShortSleepShowsTheEntryDueOnWaking) {
+    runner.reload();
+    clock.setNow(clock.now().addSecs(59 * 60 + 30));
+    scheduler.advance(WidgetTimelineRunner::recheckSeconds);
+    EXPECT_EQ(shown(), 11);
+    EXPECT_EQ(provider.requests, 1);
+}
+
+// A failure is told once however often it recurs; it is asked again after a
+// minute, then after twice as long each time, never waiting past an hour.
+TEST_F(TimelineRunnerTest, AFailingProviderIsAskedAgainSoonThenLessOften) {
     provider.failing = true;
     runner.reload();
     EXPECT_FALSE(runner.currentEntry());
-    ASSERT_EQ(console.logged.size(), 1);
-    EXPECT_EQ(console.logged[0], "widget com.velmoranth.word cannot make its timeline: read db error");
-    scheduler.advance(WidgetTimelineRunner::failureRetrySeconds - 1);
-    EXPECT_EQ(provider.requests, 1);
+    const QList<double> waits{60, 120, 240, 480, 960, 1920, 3600, 3600};
+    for (const double wait : waits) {
+        const int before = provider.requests;
+        scheduler.advance(wait - 1);
+        EXPECT_EQ(provider.requests, before) << "too early before the wait of " << wait;
+        scheduler.advance(1);
+        EXPECT_EQ(provider.requests, before + 1) << "not asked after " << wait;
+    }
+    EXPECT_EQ(console.logged, QStringList{"widget com.velmoranth.word cannot make its timeline: read db error"});
+
     provider.failing = false;
-    scheduler.advance(1);
+    scheduler.advance(3600);
+    EXPECT_TRUE(runner.currentEntry());
+    provider.failing = true;
+    runner.reload();
+    EXPECT_EQ(console.logged.size(), 2) << "a new failure after a success is told again";
+    const int before = provider.requests;
+    scheduler.advance(WidgetTimelineRunner::firstRetrySeconds);
+    EXPECT_EQ(provider.requests, before + 1) << "a success starts the waits over";
+}
+
+// The database coming back asks at once; a widget that works is left alone.
+TEST_F(TimelineRunnerTest, ARetryAsksAtOnceOnlyAfterAFailure) {
+    provider.failing = true;
+    runner.reload();
+    provider.failing = false;
+    runner.retryIfFailed();
+    EXPECT_EQ(provider.requests, 2);
+    EXPECT_EQ(shown(), 20);
+    runner.retryIfFailed();
     EXPECT_EQ(provider.requests, 2);
     EXPECT_EQ(shown(), 20);
 }
