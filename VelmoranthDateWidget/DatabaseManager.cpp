@@ -77,14 +77,25 @@ void DatabaseManager::setSharedForTesting(DatabaseManager* manager) {
     calenderRows.reset();
 }
 
+namespace {
+
+const QString databaseName = QStringLiteral("kana_official");
+const QString databaseType = QStringLiteral("db");
+
+}  // namespace
+
 const vl::SqlConnection& DatabaseManager::db() {
     if (!m_db) {
-        const QString path = m_databasePath.isEmpty() ? vl::Resources::path("kana_official", "db") : m_databasePath;
+        const QString path = m_databasePath.isEmpty() ? vl::Resources::path(databaseName, databaseType) : m_databasePath;
         if (path.isEmpty())
             throw WidgetFailure(QStringLiteral("read db error"));
         m_db = vl::SqlConnection::openReadOnly(path);
     }
     return *m_db;
+}
+
+QStringList DatabaseManager::possiblePaths() const {
+    return m_databasePath.isEmpty() ? vl::Resources::candidates(databaseName, databaseType) : QStringList{m_databasePath};
 }
 
 QList<CalenderData> DatabaseManager::loadCalenderData() {

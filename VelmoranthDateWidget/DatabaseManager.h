@@ -22,6 +22,9 @@ public:
     static void setSharedForTesting(DatabaseManager* manager);
 
     const vl::SqlConnection& db();
+    // Where the database is, or where it will be found once it comes: the
+    // path given, or every place the resource is looked up.
+    QStringList possiblePaths() const;
 
     // Every calendar row, by id.
     QList<CalenderData> loadCalenderData();

@@ -9,6 +9,8 @@
 // and the modification time in nanoseconds catches anything written in place.
 struct FileStamp {
     bool exists = false;
+    // Anything else at the path (a folder, a FIFO, a device) is never read.
+    bool regular = false;
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{};

@@ -62,18 +62,24 @@ QString Resources::folderFor(const QString& storedType) {
     return folderMap().value(storedType);
 }
 
-QString Resources::path(const QString& name, const QString& type) {
+QStringList Resources::candidates(const QString& name, const QString& type) {
     if (name.isEmpty() || name.contains("..") || QDir::isAbsolutePath(name))
         return {};
     const QString stored = storedType(type);
     const QString file = stored.isEmpty() ? name : name + "." + stored;
     const QString folder = folderOf(name, stored);
+    QStringList places;
     for (const QString& root : roots()) {
-        if (!folder.isEmpty()) {
-            if (QString found = existing(root + "/" + folder + "/" + file); !found.isEmpty())
-                return found;
-        }
-        if (QString found = existing(root + "/" + file); !found.isEmpty())
+        if (!folder.isEmpty())
+            places << root + "/" + folder + "/" + file;
+        places << root + "/" + file;
+    }
+    return places;
+}
+
+QString Resources::path(const QString& name, const QString& type) {
+    for (const QString& candidate : candidates(name, type)) {
+        if (QString found = existing(candidate); !found.isEmpty())
             return found;
     }
     return {};

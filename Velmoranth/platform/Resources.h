@@ -13,6 +13,10 @@ public:
     // Absolute path of the resource, or an empty string when it does not exist.
     static QString path(const QString& name, const QString& type = QString());
 
+    // Every place path() looks for the resource, in its order, whether a file
+    // is there or not: where a missing resource would be found once it comes.
+    static QStringList candidates(const QString& name, const QString& type = QString());
+
     // A name with its extension ("a.mp3"), split and resolved like path().
     static QString pathForFileName(const QString& fileName);
 

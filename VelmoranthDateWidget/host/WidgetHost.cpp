@@ -1,6 +1,9 @@
 #include "WidgetHost.h"
 
 #include "WidgetCard.h"
+#include "freeSpot.h"
+
+#include <DatabaseManager.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,6 +13,12 @@
 namespace {
 
 constexpr int screenMargin = 24;
+constexpr int widgetGap = 12;
+
+QRect primaryArea() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry() : QRect(0, 0, 1366, 768);
+}
 
 // A saved place no screen shows any more (a monitor gone) comes back onto
 // the primary screen.
@@ -31,7 +40,14 @@ QPoint onScreen(QPoint position, QSize size) {
 
 WidgetHost::WidgetHost(QList<StaticConfiguration> bundle, WidgetPlacements& store,
                        const PlacedWidget::Services& services, QObject* parent)
-    : QObject(parent), m_bundle(std::move(bundle)), m_store(store), m_services(services) {}
+    : QObject(parent),
+      m_bundle(std::move(bundle)),
+      m_store(store),
+      m_services(services),
+      m_area(primaryArea),
+      m_database(DatabaseManager::shared().possiblePaths(), services.console) {
+    connect(&m_database, &WatchedFiles::changed, this, &WidgetHost::retryFailedTimelines);
+}
 
 WidgetHost::~WidgetHost() {
     for (PlacedWidget* widget : m_widgets)
@@ -39,19 +55,30 @@ WidgetHost::~WidgetHost() {
 }
 
 void WidgetHost::restore() {
-    for (const WidgetPlacement& placement : m_store.load()) {
+    bool skipped = false;
+    for (const WidgetPlacement& placement : m_store.load(&skipped)) {
         const auto widget = std::find_if(m_bundle.cbegin(), m_bundle.cend(), [&](const StaticConfiguration& known) {
             return known.kind == placement.kind;
         });
         const std::optional<WidgetFamily> family = widgetFamilyNamed(placement.family);
         if (widget == m_bundle.cend() || !family || !widget->supportedFamilies.contains(*family)) {
-            m_services.console.log(QStringLiteral("widgets: no %1 widget of kind %2 here; its place is kept")
-                                       .arg(placement.family, placement.kind));
             m_unknown << placement;
             continue;
         }
         place(*widget, *family, onScreen(placement.position, WidgetCard::size(*family)));
     }
+    if (!m_unknown.isEmpty()) {
+        QStringList names;
+        for (const WidgetPlacement& placement : std::as_const(m_unknown))
+            names << placement.family + QLatin1Char(' ') + placement.kind;
+        names.removeDuplicates();
+        m_services.console.log(QStringLiteral("widgets: %1 saved widgets are not here (%2); their places are kept")
+                                   .arg(m_unknown.size())
+                                   .arg(names.join(QStringLiteral(", "))));
+    }
+    // What was left out is left out once: the record is written without it.
+    if (skipped)
+        save();
     emit widgetsChanged();
 }
 
@@ -96,26 +123,31 @@ PlacedWidget* WidgetHost::place(const StaticConfiguration& widget, WidgetFamily 
     return placed;
 }
 
-// New widgets line up down the right edge of the primary screen, each below
-// the ones already there.
 QPoint WidgetHost::freePosition(WidgetFamily family) const {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect area = primary ? primary->availableGeometry() : QRect(0, 0, 1366, 768);
-    const QSize size = WidgetCard::size(family);
-    int top = area.top() + screenMargin;
-    for (PlacedWidget* widget : m_widgets) {
-        const QRect taken = widget->window().geometry();
-        if (taken.right() >= area.right() - size.width() - screenMargin)
-            top = std::max(top, taken.bottom() + 1 + screenMargin / 2);
-    }
-    if (top + size.height() > area.bottom())
-        top = area.top() + screenMargin;
-    return {area.right() + 1 - screenMargin - size.width(), top};
+    QList<QRect> taken;
+    for (PlacedWidget* widget : m_widgets)
+        taken << widget->window().geometry();
+    return freeSpot(m_area(), taken, WidgetCard::size(family), screenMargin, widgetGap);
 }
 
+// A record that cannot be written (a full disk) is kept here and tried again
+// until it is saved; the store tells the failure once.
 void WidgetHost::save() {
     QList<WidgetPlacement> placements;
     for (PlacedWidget* widget : m_widgets)
         placements << widget->placement();
-    m_store.save(placements + m_unknown);
+    m_unsaved = !m_store.save(placements + m_unknown);
+    if (!m_unsaved || m_saveRetryPending)
+        return;
+    m_saveRetryPending = true;
+    m_services.scheduler.after(saveRetrySeconds, this, [this] {
+        m_saveRetryPending = false;
+        if (m_unsaved)
+            save();
+    });
+}
+
+void WidgetHost::retryFailedTimelines() {
+    for (PlacedWidget* widget : m_widgets)
+        widget->runner().retryIfFailed();
 }

@@ -10,6 +10,11 @@
 #include <WidgetHost.h>
 #include <WidgetReloadWatcher.h>
 
+#include <AtomicFile.h>
+#include <PlacementsIni.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QSignalSpy>
 
 namespace {
@@ -51,7 +56,7 @@ protected:
     vl::ManualScheduler scheduler{&clock};
     RecordingConsole console;
     PlacedWidget::Services services{clock, scheduler, random, console};
-    WidgetPlacements store{home.filePath("config/velmoranth/widgets.ini")};
+    WidgetPlacements store{home.filePath("config/velmoranth/widgets.ini"), console};
     QString requests = home.filePath("state/velmoranth/widget-timelines");
 };
 
@@ -143,6 +148,105 @@ TEST_F(WidgetHostTest, TheWatcherReportsEachChangedKindOnce) {
     program.reloadTimelines(wordKind);
     watcher.check();
     EXPECT_EQ(heard, (QStringList{wordKind, wordKind}));
+}
+
+// Widgets added in turn each take a free spot of the desktop's available
+// area, clear of the others and of the panels, even around one the learner
+// dragged into the way.
+TEST_F(WidgetHostTest, NewWidgetsGoWhereNoOtherWidgetIsAndStayOnTheDesktop) {
+    struct Screen {
+        const char* name;
+        QRect area;
+    };
+    const Screen screens[] = {
+        {"1366x768 below a panel", QRect(0, 28, 1366, 740)},
+        {"1024x640 beside a dock", QRect(48, 0, 976, 640)},
+        {"a second screen, 800x600", QRect(1366, 0, 800, 600)},
+    };
+    const WidgetFamily families[] = {WidgetFamily::systemSmall, WidgetFamily::systemMedium,
+                                     WidgetFamily::systemMedium, WidgetFamily::systemSmall,
+                                     WidgetFamily::systemMedium, WidgetFamily::systemSmall};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        auto host = makeHost();
+        host->setAvailableArea([&] { return screen.area; });
+        for (const WidgetFamily family : families) {
+            host->add(dateKind, family);
+            if (host->widgets().size() == 1)
+                host->widgets()[0]->window().move(screen.area.topRight() + QPoint(-250, 60));
+        }
+        QList<QRect> places;
+        for (PlacedWidget* widget : host->widgets())
+            places << widget->window().geometry();
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            EXPECT_TRUE(screen.area.contains(places[i])) << "widget " << i + 1 << " leaves the desktop";
+            for (qsizetype j = 0; j < i; ++j)
+                EXPECT_FALSE(places[i].intersects(places[j])) << "widgets " << j + 1 << " and " << i + 1 << " overlap";
+        }
+    }
+}
+
+// A full disk, or one that cannot sync or rename, never harms the record:
+// whatever byte the disk fills at, the old file stays as it was, nothing is
+// left beside it, the host says so once, and the places are saved as soon
+// as the disk takes them again.
+TEST_F(WidgetHostTest, ARecordThatCannotBeSavedLeavesTheOldOneWholeAndIsSavedLater) {
+    auto host = makeHost();
+    host->add(dateKind, WidgetFamily::systemSmall);
+    host->add(wordKind, WidgetFamily::systemMedium);
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    WidgetWindow& window = host->widgets()[0]->window();
+    const auto moveTo = [&](QPoint place) {
+        window.move(place);
+        emit window.moved(place);
+    };
+    QList<vl::AtomicFile::Faults> faults;
+    const qsizetype length = PlacementsIni::encode({host->widgets()[0]->placement(), host->widgets()[1]->placement()}).size();
+    for (qint64 offset = 0; offset < length; ++offset)
+        faults << vl::AtomicFile::Faults{offset, false, false};
+    faults << vl::AtomicFile::Faults{-1, true, false} << vl::AtomicFile::Faults{-1, false, true};
+    for (qsizetype i = 0; i < faults.size(); ++i) {
+        const vl::AtomicFile::ScopedFaults disk(faults[i]);
+        moveTo(QPoint(500 + int(i % 2), 300));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_EQ(file.readAll(), before) << "failing after " << faults[i].bytesUntilFull << " bytes";
+        file.close();
+    }
+    EXPECT_EQ(QDir(QFileInfo(store.filePath()).path()).entryList(QDir::Files), QStringList{"widgets.ini"});
+    ASSERT_EQ(console.logged.size(), 1) << console.logged.join("\n").toStdString();
+    EXPECT_TRUE(console.logged[0].startsWith("Widgets: cannot save")) << console.logged[0].toStdString();
+
+    scheduler.advance(WidgetHost::saveRetrySeconds);
+    const QList<WidgetPlacement> saved = store.load();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].position, window.pos());
+    EXPECT_EQ(console.logged.size(), 1);
+}
+
+// A widget whose database is missing shows an empty card; the moment the
+// database is there again it asks anew, without waiting for its retry.
+TEST_F(WidgetHostTest, AWidgetWhoseDatabaseComesBackShowsItAtOnce) {
+    const QString later = home.filePath("resources/kana_official.db");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(later).path()));
+    DatabaseManager missing(later);
+    DatabaseManager::setSharedForTesting(&missing);
+    auto host = makeHost();
+    host->add(dateKind, WidgetFamily::systemSmall);
+    PlacedWidget& date = *host->widgets()[0];
+    EXPECT_FALSE(date.runner().currentEntry());
+
+    ASSERT_TRUE(QFile::copy(fixture.path(), later));
+    const QDeadlineTimer deadline(10000);
+    while (!date.runner().currentEntry() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_TRUE(date.runner().currentEntry()) << "the folder's watch reports the database";
+    EXPECT_EQ(scheduler.now(), 0.0);
+    EXPECT_NE(date.window().card(), emptyCard(date));
+    DatabaseManager::setSharedForTesting(&database);
 }
 
 }  // namespace

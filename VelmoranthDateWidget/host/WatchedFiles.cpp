@@ -1,0 +1,79 @@
+#include "WatchedFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Opened without blocking and checked again once open, so a FIFO or device
+// swapped in after the stamp was taken is never read.
+QByteArray headOf(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray head;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        head.resize(WatchedFiles::headBytes);
+        ssize_t got = -1;
+        do {
+            got = ::read(fd, head.data(), size_t(head.size()));
+        } while (got < 0 && errno == EINTR);
+        head.resize(got > 0 ? qsizetype(got) : 0);
+    }
+    ::close(fd);
+    return head;
+}
+
+}  // namespace
+
+WatchedFiles::WatchedFiles(QStringList paths, vl::Console& console, QObject* parent)
+    : QObject(parent), m_paths(std::move(paths)), m_console(console) {
+    for (const QString& path : std::as_const(m_paths)) {
+        const Seen seen = look(path);
+        m_seen.insert(path, seen);
+        tellIfOdd(path, seen);
+    }
+    watchFolders();
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &WatchedFiles::check);
+}
+
+WatchedFiles::Seen WatchedFiles::look(const QString& path) {
+    const FileStamp stamp = FileStamp::of(path);
+    return {stamp, stamp.regular ? headOf(path) : QByteArray()};
+}
+
+// A folder made after the start, or made anew, is watched from the next look on.
+void WatchedFiles::watchFolders() {
+    const QStringList watched = m_watcher.directories();
+    for (const QString& path : std::as_const(m_paths)) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!watched.contains(folder) && QFileInfo(folder).isDir())
+            m_watcher.addPath(folder);
+    }
+}
+
+void WatchedFiles::tellIfOdd(const QString& path, const Seen& seen) {
+    if (seen.stamp.exists && !seen.stamp.regular)
+        m_console.log(QStringLiteral("widgets: %1 is not a regular file; it is ignored").arg(path));
+}
+
+void WatchedFiles::check() {
+    watchFolders();
+    for (const QString& path : std::as_const(m_paths)) {
+        Seen now = look(path);
+        Seen& seen = m_seen[path];
+        if (now == seen)
+            continue;
+        seen = std::move(now);
+        const bool regular = seen.stamp.regular;
+        tellIfOdd(path, seen);
+        if (regular)
+            emit changed(path);
+    }
+}
