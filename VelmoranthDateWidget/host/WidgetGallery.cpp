@@ -11,13 +11,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
 
 using vl::Strings;
+
+// Room kept for a window manager's frame until the real one is known: a
+// title bar and thin borders.
+const QSize assumedFrame(16, 48);
 
 QString familyText(WidgetFamily family) {
     return Strings::text(family == WidgetFamily::systemSmall ? QStringLiteral("text.widget_family_small")
@@ -64,18 +73,30 @@ QImage snapshot(const StaticConfiguration& widget, const PlacedWidget::Services&
 WidgetGallery::WidgetGallery(WidgetHost& host, const Autostart& autostart, QWidget* parent)
     : QDialog(parent), m_host(host), m_autostart(autostart) {
     setWindowTitle(Strings::text(QStringLiteral("title.widget_gallery")));
+    auto* content = new QWidget;
+    auto* list = new QVBoxLayout(content);
+    // Room between the texts and the scroll bar.
+    list->setContentsMargins(0, 0, 8, 0);
+    list->setSpacing(16);
+    for (int i = 0; i < host.bundle().size(); ++i)
+        list->addWidget(makeWidgetRow(i));
+
+    list->addWidget(heading(Strings::text(QStringLiteral("title.widgets_on_desktop"))));
+    m_placed = new QVBoxLayout;
+    list->addLayout(m_placed);
+    list->addWidget(wrappingLabel(Strings::text(QStringLiteral("hint.widget_move"))));
+    list->addStretch();
+
+    m_scroll = new QScrollArea;
+    m_scroll->setWidget(content);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QVBoxLayout(this);
     page->setSpacing(16);
-    for (int i = 0; i < host.bundle().size(); ++i)
-        page->addWidget(makeWidgetRow(i));
+    page->addWidget(m_scroll, 1);
 
-    page->addWidget(heading(Strings::text(QStringLiteral("title.widgets_on_desktop"))));
-    m_placed = new QVBoxLayout;
-    page->addLayout(m_placed);
-    page->addWidget(wrappingLabel(Strings::text(QStringLiteral("hint.widget_move"))));
-    page->addStretch();
-
-    auto* footer = new QHBoxLayout;
+    auto* footer = m_footer = new QHBoxLayout;
     m_atLogin = new QCheckBox(Strings::text(QStringLiteral("text.widget_autostart")));
     connect(m_atLogin, &QCheckBox::toggled, this, [this](bool wanted) {
         const bool done = wanted ? m_autostart.install(QCoreApplication::applicationFilePath()) : m_autostart.remove();
@@ -94,7 +115,11 @@ WidgetGallery::WidgetGallery(WidgetHost& host, const Autostart& autostart, QWidg
     footer->addWidget(close);
     page->addLayout(footer);
 
-    connect(&host, &WidgetHost::widgetsChanged, this, &WidgetGallery::refreshPlaced);
+    // Fitted once the new rows show, with the next events.
+    connect(&host, &WidgetHost::widgetsChanged, this, [this] {
+        refreshPlaced();
+        QTimer::singleShot(0, this, &WidgetGallery::fitToScreen);
+    });
     refreshPlaced();
 }
 
@@ -176,8 +201,36 @@ void WidgetGallery::refreshSnapshots() {
             QPixmap::fromImage(snapshot(m_host.bundle().at(i), m_host.services(), devicePixelRatioF())));
 }
 
+// As large as the content asks, within the screen's available area less the
+// window's frame, and moved back inside that area when it grew past it.
+void WidgetGallery::fitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize knownFrame = frameGeometry().size() - geometry().size();
+    const QSize frame = knownFrame.isEmpty() ? assumedFrame : knownFrame;
+    const QMargins margins = layout()->contentsMargins();
+    const QWidget* content = m_scroll->widget();
+    const QSize footer = m_footer->sizeHint();
+    const int contentWidth = content->sizeHint().width();
+    // Wrapped texts are as tall as the width they get.
+    const int contentHeight =
+        content->hasHeightForWidth() ? content->heightForWidth(contentWidth) : content->sizeHint().height();
+    const QSize wanted(std::max(contentWidth + m_scroll->verticalScrollBar()->sizeHint().width(), footer.width()) +
+                           margins.left() + margins.right(),
+                       contentHeight + layout()->spacing() + footer.height() + margins.top() + margins.bottom());
+    resize(wanted.boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
+    if (!isVisible())
+        return;
+    const QRect outer = frameGeometry();
+    move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+         std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+}
+
 void WidgetGallery::present() {
     refreshSnapshots();
+    fitToScreen();
     {
         const QSignalBlocker quiet(m_atLogin);
         m_atLogin->setChecked(m_autostart.isInstalled());
@@ -191,6 +244,8 @@ void WidgetGallery::present() {
 
 void WidgetGallery::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The frame is known once the window manager has put one round the window.
+    QTimer::singleShot(0, this, &WidgetGallery::fitToScreen);
     if (m_firstAdd)
         m_firstAdd->setFocus();
 }

@@ -4,6 +4,8 @@
 
 class Autostart;
 class QCheckBox;
+class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 class WidgetHost;
 
@@ -11,7 +13,8 @@ class WidgetHost;
 // description and sizes, a button to place it in each size; the widgets on
 // the desktop with a button to remove each; and the choice to start the
 // widgets at login. Focus starts on the first button that places a widget;
-// Escape closes the gallery, the host keeps running.
+// Escape closes the gallery, the host keeps running. The gallery fits in the
+// screen's available area with its frame; a long list scrolls.
 class WidgetGallery : public QDialog {
     Q_OBJECT
 public:
@@ -30,11 +33,14 @@ private:
     QWidget* makeWidgetRow(int index);
     void refreshPlaced();
     void refreshSnapshots();
+    void fitToScreen();
 
     WidgetHost& m_host;
     const Autostart& m_autostart;
     QList<class QLabel*> m_snapshots;
+    QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_placed = nullptr;
+    QHBoxLayout* m_footer = nullptr;
     QCheckBox* m_atLogin = nullptr;
     QWidget* m_firstAdd = nullptr;
 };

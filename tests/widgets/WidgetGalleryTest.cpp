@@ -11,7 +11,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -99,6 +103,34 @@ TEST_F(WidgetGalleryTest, EscapeClosesTheGalleryAndTheWidgetsStay) {
     QTest::keyClick(&gallery, Qt::Key_Escape);
     EXPECT_FALSE(gallery.isVisible());
     EXPECT_TRUE(host.widgets()[0]->window().isVisible());
+}
+
+// However many widgets the desktop holds, the gallery stays within the
+// screen's available area; its list scrolls by the wheel and by Tab.
+TEST_F(WidgetGalleryTest, FitsTheScreenAndALongListScrolls) {
+    for (int i = 0; i < 12; ++i)
+        host.add("VelmoranthDateWidget", WidgetFamily::systemSmall);
+    QCoreApplication::processEvents();  // the rows show, and the gallery fits, with the next events
+    EXPECT_TRUE(gallery.screen()->availableGeometry().contains(gallery.frameGeometry()))
+        << "the gallery reaches past the screen";
+    auto* scroll = gallery.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    const QPointF middle = QRectF(scroll->viewport()->rect()).center();
+    QWheelEvent wheel(middle, scroll->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroll->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+
+    bar->setValue(0);
+    const QList<QPushButton*> removals = buttons("Remove");
+    ASSERT_EQ(removals.size(), 12);
+    removals[10]->setFocus();
+    QTest::keyClick(removals[10], Qt::Key_Tab);
+    EXPECT_EQ(gallery.focusWidget(), removals[11]);
+    EXPECT_FALSE(removals[11]->visibleRegion().isEmpty()) << "the button Tab reached is scrolled into view";
 }
 
 }  // namespace
