@@ -28,29 +28,29 @@ std::optional<QByteArray> readRecord(const QString& path, QString& problem) {
     const FileStamp stamp = FileStamp::of(path);
     if (!stamp.exists)
         return QByteArray();
-    const int fd = stamp.regular
-                       ? ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
-                       : -1;
-    if (stamp.regular && fd < 0) {
+    const QString odd = QStringLiteral("is not a regular file");
+    if (!stamp.regular) {
+        problem = odd;
+        return std::nullopt;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         problem = QStringLiteral("cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
     struct stat info {};
-    std::optional<QByteArray> content;
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        problem = QStringLiteral("is not a regular file");
-    } else if (info.st_size > WidgetPlacements::maximumFileSize) {
+    QFile file;
+    QByteArray content;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        problem = odd;
+    else if (info.st_size > WidgetPlacements::maximumFileSize)
         problem = QStringLiteral("is too large to be a record of widgets (%1 bytes)").arg(info.st_size);
-    } else {
-        QFile file;
-        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-            content = file.read(WidgetPlacements::maximumFileSize);
-        if (file.error() != QFileDevice::NoError)
-            problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
-    }
-    if (fd >= 0)
-        ::close(fd);
-    return problem.isEmpty() ? content : std::nullopt;
+    else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        content = file.read(WidgetPlacements::maximumFileSize);
+    if (problem.isEmpty() && file.error() != QFileDevice::NoError)
+        problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    ::close(fd);
+    return problem.isEmpty() ? std::optional<QByteArray>(content) : std::nullopt;
 }
 
 }  // namespace

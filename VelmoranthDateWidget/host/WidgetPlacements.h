@@ -33,12 +33,7 @@ public:
     // in a row is told; the old record stays as it was.
     bool save(const QList<WidgetPlacement>& placements);
 
-    // The record's content as QSettings writes it.
-    static QByteArray encode(const QList<WidgetPlacement>& placements);
-
 private:
-    bool readable() const;
-
     QString m_path;
     vl::Console& m_console;
     bool m_failing = false;
