@@ -2,6 +2,11 @@
 
 #include "StoreConnection.h"
 
+#include <QMap>
+
+#include <limits>
+#include <optional>
+
 namespace {
 
 // Dates are milliseconds since 1970 UTC. Numeric attributes read 0 until
@@ -62,6 +67,45 @@ bool applySteps(StoreConnection& connection, int from, int to) {
     return connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(to));
 }
 
+// Name to type ("table", "index") of the layout's objects.
+std::optional<QMap<QString, QString>> objectsOf(StoreConnection& connection) {
+    StoreStatement statement = connection.prepare(
+        QStringLiteral("SELECT name, type FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    QMap<QString, QString> objects;
+    for (;;) {
+        switch (statement.step()) {
+        case StoreStatement::Step::row:
+            objects.insert(statement.optionalTextColumn(0).value_or(QString()),
+                           statement.optionalTextColumn(1).value_or(QString()));
+            break;
+        case StoreStatement::Step::done: return objects;
+        case StoreStatement::Step::error: return std::nullopt;
+        }
+    }
+}
+
+// "name TYPE" of each column of a table.
+std::optional<QStringList> columnsOf(StoreConnection& connection, const QString& table) {
+    StoreStatement statement = connection.prepare(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?1)"));
+    statement.bind(1, table);
+    QStringList columns;
+    for (;;) {
+        switch (statement.step()) {
+        case StoreStatement::Step::row:
+            columns << statement.optionalTextColumn(0).value_or(QString()) + QLatin1Char(' ') +
+                           statement.optionalTextColumn(1).value_or(QString());
+            break;
+        case StoreStatement::Step::done: return columns;
+        case StoreStatement::Step::error: return std::nullopt;
+        }
+    }
+}
+
+// The layout the first `version` steps make, in a database of its own.
+bool makeLayout(StoreConnection& layout, int version) {
+    return layout.open(QStringLiteral(":memory:")) && ProgressSchema::migrateTo(layout, version);
+}
+
 }  // namespace
 
 const QStringList& ProgressSchema::migrations() {
@@ -73,25 +117,79 @@ int ProgressSchema::currentVersion() {
     return int(migrations().size());
 }
 
-ProgressSchema::Outcome ProgressSchema::migrate(StoreConnection& connection, int* fileVersion) {
+ProgressSchema::Migration ProgressSchema::migrate(StoreConnection& connection) {
+    Migration migration;
+    // The version is read under the write lock, so a second program making
+    // the store at the same moment finds it made instead of making it again.
+    if (!connection.begin()) {
+        migration.error = connection.lastError();
+        return migration;
+    }
     const std::optional<qint64> found = connection.intOf(QStringLiteral("PRAGMA user_version"));
-    if (!found || *found < 0)
-        return Outcome::failed;
-    if (fileVersion)
-        *fileVersion = int(*found);
-    if (*found > currentVersion())
-        return Outcome::newerFile;
-    if (*found == currentVersion())
-        return Outcome::upToDate;
-    return migrateTo(connection, currentVersion()) ? Outcome::upgraded : Outcome::failed;
+    if (found && *found >= 0 && *found <= currentVersion()) {
+        migration.fileVersion = int(*found);
+        if (*found == currentVersion())
+            migration.outcome = Outcome::upToDate;
+        else if (applySteps(connection, int(*found), currentVersion()) && connection.commit())
+            migration.outcome = Outcome::upgraded;
+    } else if (found && *found > currentVersion()) {
+        migration.fileVersion = int(qMin<qint64>(*found, std::numeric_limits<int>::max()));
+        migration.outcome = Outcome::newerFile;
+    }
+    if (migration.outcome == Outcome::failed)
+        migration.error = connection.lastError();
+    connection.rollback();
+    return migration;
 }
 
 bool ProgressSchema::migrateTo(StoreConnection& connection, int version) {
-    const std::optional<qint64> found = connection.intOf(QStringLiteral("PRAGMA user_version"));
-    if (!found || *found < 0 || *found > version || !connection.begin())
+    if (!connection.begin())
         return false;
-    if (applySteps(connection, int(*found), version) && connection.commit())
+    const std::optional<qint64> found = connection.intOf(QStringLiteral("PRAGMA user_version"));
+    if (found && *found >= 0 && *found <= version && applySteps(connection, int(*found), version) &&
+        connection.commit())
         return true;
     connection.rollback();
     return false;
+}
+
+bool ProgressSchema::readDifference(StoreConnection& file, int version, QString& difference) {
+    difference.clear();
+    StoreConnection latest;
+    StoreConnection expected;
+    if (!makeLayout(latest, currentVersion()) || !makeLayout(expected, version))
+        return false;
+    const std::optional<QMap<QString, QString>> latestObjects = objectsOf(latest);
+    const std::optional<QMap<QString, QString>> expectedObjects = objectsOf(expected);
+    const std::optional<QMap<QString, QString>> fileObjects = objectsOf(file);
+    if (!latestObjects || !expectedObjects || !fileObjects)
+        return false;
+    // A name a later step makes must not be taken yet: that step would fail.
+    QMap<QString, QString> named = *latestObjects;
+    named.insert(*expectedObjects);
+    for (auto object = named.cbegin(); object != named.cend(); ++object) {
+        const bool wanted = expectedObjects->contains(object.key());
+        const bool held = fileObjects->value(object.key()) == object.value();
+        if (wanted && !held) {
+            difference = QStringLiteral("the %1 %2 is missing").arg(object.value(), object.key());
+            return true;
+        }
+        if (!wanted && fileObjects->contains(object.key())) {
+            difference = QStringLiteral("a %1 %2 of another program is in the way").arg(object.value(), object.key());
+            return true;
+        }
+        if (!wanted || object.value() != QLatin1String("table"))
+            continue;
+        const std::optional<QStringList> wantedColumns = columnsOf(expected, object.key());
+        const std::optional<QStringList> heldColumns = columnsOf(file, object.key());
+        if (!wantedColumns || !heldColumns)
+            return false;
+        for (const QString& column : *wantedColumns) {
+            if (!heldColumns->contains(column)) {
+                difference = QStringLiteral("the table %1 lacks the column %2").arg(object.key(), column);
+                return true;
+            }
+        }
+    }
+    return true;
 }

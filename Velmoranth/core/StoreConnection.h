@@ -15,15 +15,28 @@ public:
     ~StoreConnection();
 
     enum class Mode { readWrite, readOnly };
+    // What a failure says about the file: it is not a sound database, its
+    // disk is full, it cannot be written, or something else went wrong.
+    enum class Fault { damage, full, readOnly, other };
+    struct Error {
+        QString message;
+        Fault fault = Fault::other;
+    };
 
-    // Opens the file (read-write creates it when absent); false with
-    // errorMessage() set.
+    // Opens the file (read-write creates it when absent, and opens it for
+    // reading only when it cannot be written); false with lastError() set.
     bool open(const QString& path, Mode mode = Mode::readWrite);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // The file was opened, or fell back, to be read only.
+    bool isReadOnly() const;
 
     // Runs SQL text without parameters (schema and pragmas only).
     bool exec(const QString& sql);
+    // Puts the file in write-ahead-log mode. Another program switching it at
+    // the same moment makes SQLite give up at once rather than wait, so this
+    // waits for it as long as any lock is waited for.
+    bool useWriteAheadLog();
     StoreStatement prepare(const QString& sql);
     // The first column of the first row of a parameterless query.
     std::optional<QString> textOf(const QString& sql);
@@ -37,11 +50,15 @@ public:
     void rollback();
 
     QString errorMessage() const;
-    // The last error says the file is not a database or is corrupt, as opposed
-    // to being busy, unreadable or on a full disk.
-    bool lastErrorIsDamage() const;
+    // The last error; take it before a rollback, which clears it.
+    Error lastError() const;
+    // What an error number of the system says about the file.
+    static Fault faultOfSystemError(int error);
 
 private:
+    bool openFile(const QByteArray& name, int flags);
+
     sqlite3* m_db = nullptr;
     QString m_openError;
+    Fault m_openFault = Fault::other;
 };

@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -75,25 +74,65 @@ void VLDataManager::openInBackground() {
 }
 
 void VLDataManager::open() {
-    const ProgressStoreFile::Result opened = ProgressStoreFile::open(m_connection, m_storePath, m_clock.now());
+    take(ProgressStoreFile::open(m_connection, m_storePath, m_clock.now()));
+}
+
+std::optional<ProgressNotice> VLDataManager::notice() {
+    managedContext();
+    return m_notice;
+}
+
+void VLDataManager::take(const ProgressStoreFile::Result& opened) {
+    // A store that fails again as before, tried at every answer, says nothing new.
+    const bool changed = opened.access != m_access || opened.notice != m_notice;
     if (!opened.damage.isEmpty())
         m_console.log(ProgressStoreFile::unresolvedErrorLine(opened.damage));
     if (!opened.damagedCopy.isEmpty())
         m_console.log(QStringLiteral("The damaged progress store was kept as %1; a new one was started.")
                           .arg(opened.damagedCopy));
-    switch (opened.outcome) {
-    case ProgressStoreFile::Outcome::opened:
+    m_access = opened.access;
+    m_notice = opened.notice;
+    if (m_access == ProgressStoreFile::Access::readWrite) {
+        m_unavailableReason.clear();
         if (!opened.message.isEmpty())
             m_console.log(opened.message);
         return;
-    case ProgressStoreFile::Outcome::newerFile:
-        m_unavailableReason = opened.message;
+    }
+    m_unavailableReason = opened.message;
+    if (!changed)
+        return;
+    if (m_notice == ProgressNotice::newerFile) {
         m_console.log(opened.message);
         return;
-    case ProgressStoreFile::Outcome::failed:
-        m_console.log(ProgressStoreFile::unresolvedErrorLine(opened.message));
-        std::abort();
     }
+    m_console.log(ProgressStoreFile::unresolvedErrorLine(opened.message));
+    m_console.log(m_access == ProgressStoreFile::Access::readOnly
+                      ? QStringLiteral("The progress store is open for reading only; answers are not recorded "
+                                       "until it can be written.")
+                      : QStringLiteral("There is no progress store; answers are not recorded until one can be made."));
+}
+
+StoreConnection* VLDataManager::writableContext() {
+    managedContext();
+    if (m_access != ProgressStoreFile::Access::readWrite && m_notice != ProgressNotice::newerFile)
+        take(ProgressStoreFile::reopen(m_connection, m_storePath, m_clock.now(), m_access));
+    return m_access == ProgressStoreFile::Access::readWrite ? &m_connection : nullptr;
+}
+
+// The transaction is rolled back, so the store holds what it held before.
+QString VLDataManager::abandonWrite(StoreConnection& connection) {
+    const StoreConnection::Error error = connection.lastError();
+    connection.rollback();
+    m_notice = ProgressStoreFile::noticeFor(error.fault);
+    m_unavailableReason = error.message;
+    return error.message;
+}
+
+void VLDataManager::noteWritten() {
+    if (m_notice && m_notice != ProgressNotice::damagedKeptAside)
+        m_console.log(QStringLiteral("The progress store records answers again."));
+    m_notice.reset();
+    m_unavailableReason.clear();
 }
 
 void VLDataManager::reportFetchError() {
@@ -110,20 +149,16 @@ bool VLDataManager::record(const TrainingItem& item, AnswerStatus status, double
                            std::optional<double> baseline) {
     if (!std::isfinite(responseTime))
         return false;
-    StoreConnection* connection = managedContext();
+    StoreConnection* connection = writableContext();
     if (!connection)
         return false;
-    if (!connection->begin()) {
-        reportFetchError();
+    if (!connection->begin() || !writeAnswer(*connection, item, status, responseTime, baseline) ||
+        !connection->commit()) {
+        m_console.log(
+            QStringLiteral("Unresolved error %1, {store: \"%2\"}").arg(abandonWrite(*connection), m_storePath));
         return false;
     }
-    if (!writeAnswer(*connection, item, status, responseTime, baseline)) {
-        reportFetchError();
-        connection->rollback();
-        return false;
-    }
-    if (!connection->commit())
-        failToSave(connection->errorMessage());
+    noteWritten();
     m_console.print(debugLine("record saved"));
     return true;
 }
@@ -135,14 +170,18 @@ bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem&
     const bool right = status == AnswerStatus::right;
 
     const std::optional<TrainRecords> earlier = records.trainRecords(item.kanaRow, item.kanaSection, item.questionCategory);
-    if (!earlier)
+    if (!earlier) {
+        reportFetchError();
         return false;
+    }
     KanaTrain train;
     if (earlier->newest) {
         const std::optional<qint64> earlierRight =
             records.rightTrainCount(item.kanaRow, item.kanaSection, item.questionCategory);
-        if (!earlierRight)
+        if (!earlierRight) {
+            reportFetchError();
             return false;
+        }
         train.count = earlier->newest->count + 1;
         train.responseDifferenceFromLastTrain =
             AnswerStatistics::responseDifference(responseTime, earlier->newest->responseTime);
@@ -163,15 +202,17 @@ bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem&
     train.status = qint16(status);
     train.wordID = item.wordID;
     if (!records.insert(train))
-        failToSave(connection.errorMessage());
+        return false;
 
     // Each word has a review record of its own: the words of one kana (one
     // per script) would otherwise take turns in one record, and the word book
     // and the reviews would lose all but the last one answered.
     const std::optional<QList<KanaStatus>> found =
         records.kanaStatuses(item.kanaRow, item.kanaSection, item.questionCategory, item.wordID);
-    if (!found)
+    if (!found) {
+        reportFetchError();
         return false;
+    }
     KanaStatus state = found->isEmpty() ? KanaStatus{} : found->first();
     if (found->isEmpty()) {
         state.createdAt = now;
@@ -187,15 +228,7 @@ bool VLDataManager::writeAnswer(StoreConnection& connection, const TrainingItem&
         m_console.print(debugLine("Kana has graduated"));
     state.skillLevel = AnswerStatistics::skillLevel(responseTime, baseline);
     state.lastLearningDate = now;
-    if (!records.save(state))
-        failToSave(connection.errorMessage());
-    return true;
-}
-
-void VLDataManager::failToSave(const QString& error) {
-    m_console.log(QStringLiteral("Unresolved error %1, {store: \"%2\"}").arg(error, m_storePath));
-    m_connection.rollback();
-    std::abort();
+    return records.save(state);
 }
 
 std::optional<QList<KanaStatus>> VLDataManager::fetchLearnedWordStatuses() {
@@ -256,12 +289,13 @@ bool VLDataManager::resetAllProgress() {
 }
 
 bool VLDataManager::deleteAllRecords() {
-    StoreConnection* connection = managedContext();
+    StoreConnection* connection = writableContext();
     if (!connection)
         return false;
-    if (connection->begin() && ProgressRecords(*connection).deleteAll() && connection->commit())
+    if (connection->begin() && ProgressRecords(*connection).deleteAll() && connection->commit()) {
+        noteWritten();
         return true;
-    m_console.print(connection->errorMessage());
-    connection->rollback();
+    }
+    m_console.print(abandonWrite(*connection));
     return false;
 }

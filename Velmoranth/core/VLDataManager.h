@@ -3,6 +3,8 @@
 #include "AnswerStatus.h"
 #include "KanaData.h"
 #include "KanaStatus.h"
+#include "ProgressNotice.h"
+#include "ProgressStoreFile.h"
 #include "StoreConnection.h"
 #include "TrainRecords.h"
 #include "Question.h"
@@ -37,23 +39,32 @@ public:
     // $XDG_DATA_HOME/velmoranth/Kana.sqlite
     static QString defaultStorePath();
 
-    // The open store, or null when it was refused. Opens on first use: a
-    // damaged file is moved aside and a new store started; a file from a newer
-    // program is left alone and nothing is recorded.
+    // The open store, or null when there is none to read. Opens on first use:
+    // a damaged or foreign file is moved aside and a new store started; a file
+    // from a newer program is left alone and nothing is recorded; a store that
+    // cannot be written (a read-only folder or file, a full disk) is opened
+    // for reading only where it can be.
     StoreConnection* managedContext();
     // Opens the store on a thread of the global pool, so the screen that first
     // reads it finds it open; managedContext() waits for that opening.
     void openInBackground();
     QString storePath() const { return m_storePath; }
-    // Why there is no store, for the screens that want to say so.
+    // Why answers are not recorded, for the console.
     QString unavailableReason() const { return m_unavailableReason; }
+    // What the learner is to be told about the store now: why answers are not
+    // recorded, or that a damaged file was kept aside; none once an answer has
+    // been recorded since. Opens the store on first use.
+    std::optional<ProgressNotice> notice();
 
     // Records the answer to a kana or word question against the mother-language
     // baseline. True once the answer is on disk; false when nothing was
-    // recorded (a question of another kind, a word without its kana, no store,
-    // a response time that is not a number, or a failed read).
+    // recorded (a question of another kind, a word without its kana, a store
+    // that cannot be written, a response time that is not a number, or a
+    // failed read), with the store as it was before.
     bool recordTraining(const Question& question, AnswerStatus status, double responseTime);
     // Records one answer and moves the item's review state on, all or nothing.
+    // A store that could not be written is tried again first, so recording
+    // resumes once the disk has room or the file can be written again.
     bool record(const TrainingItem& item, AnswerStatus status, double responseTime, std::optional<double> baseline);
 
     // Deletes every record in one transaction, then clears both scripts'
@@ -77,9 +88,12 @@ private:
     bool writeAnswer(StoreConnection& connection, const TrainingItem& item, AnswerStatus status, double responseTime,
                      std::optional<double> baseline);
     void open();
+    void take(const ProgressStoreFile::Result& opened);
+    StoreConnection* writableContext();
+    QString abandonWrite(StoreConnection& connection);
+    void noteWritten();
     bool deleteAllRecords();
     void reportFetchError();
-    [[noreturn]] void failToSave(const QString& error);
     template <typename Query>
     static auto fetch(Query query) -> decltype(query(std::declval<ProgressRecords&>()));
 
@@ -88,5 +102,7 @@ private:
     vl::Console& m_console;
     StoreConnection m_connection;
     std::once_flag m_opening;
+    ProgressStoreFile::Access m_access = ProgressStoreFile::Access::none;
+    std::optional<ProgressNotice> m_notice;
     QString m_unavailableReason;
 };

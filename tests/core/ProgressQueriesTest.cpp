@@ -120,16 +120,17 @@ TEST_F(ProgressQueriesTest, FailedQueryInsideRecordingRollsTheAnswerBack) {
     EXPECT_FALSE(VLDataManager::countDueKanaStatuses());
 }
 
-using ProgressWriteFailureDeathTest = ProgressQueriesTest;
-
-TEST_F(ProgressWriteFailureDeathTest, FailedWriteStopsWithTheUnresolvedErrorLine) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+// A write the store refuses half-way leaves it as it was, and the program runs on.
+TEST_F(ProgressQueriesTest, FailedWriteIsRolledBackAndSaysWhy) {
     ASSERT_TRUE(store().managedContext()->exec(
-        "CREATE TRIGGER full BEFORE INSERT ON KanaTrain BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END"));
-    VLDataManager onStandardConsole(storePath(), clock);
-    EXPECT_DEATH(onStandardConsole.record(kanaItem("ta", "t"), AnswerStatus::right, 1.0, std::nullopt),
-                 "Unresolved error database or disk is full");
-    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ta", "t"), QuestionCategory::kana).count, 0);
+        "CREATE TRIGGER refuse BEFORE INSERT ON KanaStatus BEGIN SELECT RAISE(FAIL, 'no room for this record'); END"));
+    console.clear();
+    EXPECT_FALSE(answer(kanaItem("ta", "t")));
+    EXPECT_TRUE(console.contains("Unresolved error no room for this record"));
+    EXPECT_EQ(store().notice(), ProgressNotice::unusable);
+    EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("ta", "t"), QuestionCategory::kana).count, 0)
+        << "the answer record written before the failure is rolled back";
+    EXPECT_EQ(VLDataManager::fetchLearnedWordStatuses()->size(), 2);
 }
 
 }  // namespace

@@ -6,6 +6,14 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <condition_variable>
+#include <fcntl.h>
+#include <latch>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 QByteArray contentsOf(const QString& path) {
@@ -21,9 +29,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 class ProgressStoreFileTest : public ProgressStoreFixture {
 protected:
+    QDir folder() const { return QFileInfo(storePath()).absoluteDir(); }
     QStringList damagedCopies() const {
-        return QDir(QFileInfo(storePath()).absolutePath())
-            .entryList({QStringLiteral("Kana.sqlite.damaged-*")}, QDir::Files, QDir::Name)
+        return folder()
+            .entryList({QStringLiteral("Kana.sqlite.damaged-*")}, QDir::Files | QDir::System, QDir::Name)
             .filter(QRegularExpression(QStringLiteral("\\d$")));
     }
 };
@@ -100,6 +109,35 @@ void brokenPages(const QString& path) {
     writeFile(path, bytes);
 }
 
+// A database of another program, or one of ours that no longer says so.
+void replaceWith(const QString& path, const char* sql) {
+    ASSERT_TRUE(QFile::remove(path));
+    StoreConnection other;
+    ASSERT_TRUE(other.open(path));
+    ASSERT_TRUE(other.exec(QString::fromUtf8(sql)));
+}
+
+void foreignTableOfTheSameName(const QString& path) {
+    replaceWith(path, "CREATE TABLE KanaTrain (player TEXT, score INTEGER); INSERT INTO KanaTrain VALUES ('mika', 3);");
+}
+
+void foreignTableAtOurVersion(const QString& path) {
+    replaceWith(path, "CREATE TABLE KanaTrain (player TEXT, score INTEGER); CREATE TABLE KanaStatus (x);");
+    StoreConnection other;
+    ASSERT_TRUE(other.open(path));
+    ASSERT_TRUE(other.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressSchema::currentVersion())));
+}
+
+void ourVersionWithoutTables(const QString& path) {
+    replaceWith(path, "PRAGMA user_version = 2");
+}
+
+void negativeVersion(const QString& path) {
+    StoreConnection store;
+    ASSERT_TRUE(store.open(path));
+    ASSERT_TRUE(store.exec("PRAGMA user_version = -1"));
+}
+
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
@@ -118,6 +156,7 @@ TEST_P(DamagedStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     console.clear();
     reopen();
     ASSERT_NE(store().managedContext(), nullptr);
+    EXPECT_EQ(store().notice(), ProgressNotice::damagedKeptAside);
     EXPECT_TRUE(console.contains("Unresolved error "));
     EXPECT_TRUE(console.contains("There was an error creating or loading the application's saved data."));
     const QStringList copies = damagedCopies();
@@ -126,10 +165,91 @@ TEST_P(DamagedStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(VLDataManager::fetchLearnedWordStatuses()->isEmpty());
     EXPECT_TRUE(answer(kanaItem()));
     EXPECT_EQ(VLDataManager::fetchTrainRecords(kanaAt("a", "origin"), QuestionCategory::kana).count, 1);
+    EXPECT_FALSE(store().notice()) << "told until an answer is recorded in the new store";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
-                         ::testing::Values(Damage{"NotADatabase", notADatabase}, Damage{"BrokenPages", brokenPages}),
+                         ::testing::Values(Damage{"NotADatabase", notADatabase}, Damage{"BrokenPages", brokenPages},
+                                           Damage{"ForeignTableOfTheSameName", foreignTableOfTheSameName},
+                                           Damage{"ForeignTableAtOurVersion", foreignTableAtOurVersion},
+                                           Damage{"OurVersionWithoutTables", ourVersionWithoutTables},
+                                           Damage{"NegativeVersion", negativeVersion}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The folder may hold anything: it stays as it is, nothing is recorded, and
+// the learner is told the store cannot be used.
+TEST_F(ProgressStoreFileTest, AFolderAtThePathIsLeftAsItIs) {
+    ASSERT_TRUE(QDir().mkpath(storePath()));
+    writeFile(QDir(storePath()).filePath("notes.txt"), "mine");
+    reopen();
+    EXPECT_EQ(store().managedContext(), nullptr);
+    EXPECT_EQ(store().notice(), ProgressNotice::unusable);
+    EXPECT_FALSE(answer(kanaItem()));
+    EXPECT_FALSE(store().resetAllProgress());
+    EXPECT_EQ(contentsOf(QDir(storePath()).filePath("notes.txt")), "mine");
+    EXPECT_TRUE(damagedCopies().isEmpty());
+}
+
+// Reading a pipe waits for a writer that never comes: the store must not
+// open it. Should it try, the watchdog writes into the pipe at the deadline,
+// which ends the wait and fails the test.
+TEST_F(ProgressStoreFileTest, APipeAtThePathIsKeptAsideUnread) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(storePath()).constData(), 0600), 0);
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    bool fired = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> waiting(lock);
+        if (finished.wait_for(waiting, std::chrono::seconds(20), [&] { return done; }))
+            return;
+        fired = true;
+        const int pipe = ::open(QFile::encodeName(storePath()).constData(), O_WRONLY | O_NONBLOCK);
+        if (pipe >= 0) {
+            ASSERT_GT(::write(pipe, "not a store", 11), 0);
+            ::close(pipe);
+        }
+    });
+    reopen();
+    const bool opened = store().managedContext() != nullptr;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+    EXPECT_FALSE(fired) << "the store waited on the pipe";
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(store().notice(), ProgressNotice::damagedKeptAside);
+    const QStringList copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 1);
+    const QFileInfo kept(folder().filePath(copies.first()));
+    EXPECT_TRUE(kept.exists() && !kept.isFile()) << "the pipe itself, moved";
+    EXPECT_TRUE(answer(kanaItem()));
+}
+
+// Two programs with one data folder, started together, both make the store:
+// whichever comes second finds it made, and both answers are kept.
+TEST_F(ProgressStoreFileTest, TwoProgramsMakingTheStoreAtOnceBothRecord) {
+    for (int round = 0; round < 12; ++round) {
+        const QString path = folder().filePath(QStringLiteral("together-%1/Kana.sqlite").arg(round));
+        std::latch start(2);
+        const auto program = [&] {
+            StoreConsole ownConsole;
+            VLDataManager own(path, vl::Clock::system(), ownConsole);
+            start.arrive_and_wait();
+            EXPECT_TRUE(own.record(kanaItem(), AnswerStatus::right, 1.0, std::nullopt));
+            EXPECT_FALSE(ownConsole.contains("Unresolved error")) << ownConsole.lines.join('\n').toStdString();
+        };
+        std::thread first(program);
+        std::thread second(program);
+        first.join();
+        second.join();
+        StoreConnection made;
+        ASSERT_TRUE(made.open(path));
+        EXPECT_EQ(made.intOf("SELECT count(*) FROM KanaTrain"), 2) << "round " << round;
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({"*.damaged-*"}, QDir::Files).size(), 0);
+    }
+}
 
 }  // namespace

@@ -76,6 +76,26 @@ TEST_F(LearnedFlagsTest, ARefusedStoreIsToldOnceAndItsAnswersMarkNothing) {
     EXPECT_EQ(view.notices.size(), 1) << "told once";
 }
 
+// A store that stops taking answers part-way (a disk that fills) is told at
+// the first answer it refused, not at the next session.
+TEST_F(LearnedFlagsTest, AStoreThatStopsRecordingIsToldAtThatAnswer) {
+    withBaseline(2.0);
+    notFirstRun();
+    flow.setMode(MemoMode::learning);
+    flow.setLesson(KanaPresent{LangKind::hiragana, kanaA});
+    services.lessonQuestions = gradedSet();
+    flow.begin();
+    answerRight(1.5);
+    EXPECT_TRUE(view.notices.isEmpty());
+    services.refused = true;
+    answerRight(5.9);
+    EXPECT_EQ(view.notices, QStringList{"not recorded"});
+    answerRight(1.0);
+    EXPECT_EQ(view.notices.size(), 1) << "told once";
+    EXPECT_TRUE(kanaA.isKatakanaLearned()) << "the answer stored before still counts";
+    EXPECT_FALSE(kanaI.isHiraganaLearned());
+}
+
 TEST_F(LearnedFlagsTest, NoBaselineMarksNothing) {
     runSession(MemoMode::learning, gradedSet(), {0.5, 0.5, 0.5});
     EXPECT_FALSE(kanaA.isKatakanaLearned());

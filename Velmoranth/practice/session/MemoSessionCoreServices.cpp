@@ -8,6 +8,21 @@
 #include <Strings.h>
 #include <VLDataManager.h>
 
+namespace {
+
+QString noticeKey(ProgressNotice notice) {
+    switch (notice) {
+    case ProgressNotice::damagedKeptAside: return QStringLiteral("hud.progress_damaged");
+    case ProgressNotice::newerFile: return QStringLiteral("hud.progress_not_recorded");
+    case ProgressNotice::readOnly: return QStringLiteral("hud.progress_read_only");
+    case ProgressNotice::diskFull: return QStringLiteral("hud.progress_disk_full");
+    case ProgressNotice::unusable: break;
+    }
+    return QStringLiteral("hud.progress_unusable");
+}
+
+}  // namespace
+
 MemoSessionCoreServices::MemoSessionCoreServices(KanaBrain& brain, VLDataManager& store)
     : m_brain(brain), m_store(store), m_sets(brain) {}
 
@@ -45,10 +60,13 @@ bool MemoSessionCoreServices::recordTraining(const Question& question, AnswerSta
 }
 
 std::optional<QString> MemoSessionCoreServices::takeProgressNotice() {
-    if (m_progressNoticeTold || m_store.managedContext())
+    const std::optional<ProgressNotice> notice = m_store.notice();
+    if (notice == m_toldNotice)
         return std::nullopt;
-    m_progressNoticeTold = true;
-    return vl::Strings::text(QStringLiteral("hud.progress_not_recorded"));
+    m_toldNotice = notice;
+    if (!notice)
+        return std::nullopt;
+    return vl::Strings::text(noticeKey(*notice));
 }
 
 const QList<KanaData>& MemoSessionCoreServices::allKanaData() {

@@ -2,6 +2,7 @@
 
 #include "MemoSessionServices.h"
 
+#include <ProgressNotice.h>
 #include <QuestionSets.h>
 
 class KanaBrain;
@@ -34,5 +35,6 @@ private:
     KanaBrain& m_brain;
     VLDataManager& m_store;
     QuestionSets m_sets;
-    bool m_progressNoticeTold = false;
+    // The store's condition last told; told again once it changes.
+    std::optional<ProgressNotice> m_toldNotice;
 };

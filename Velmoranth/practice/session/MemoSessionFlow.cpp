@@ -29,10 +29,8 @@ MemoSessionFlow::MemoSessionFlow(MemoSessionView& view, MemoSessionServices& ser
     : QObject(parent), m_view(view), m_services(services), m_console(console), m_ids(ids) {}
 
 void MemoSessionFlow::begin() {
-    if (m_mode == MemoMode::learning || m_mode == MemoMode::review) {
-        if (const std::optional<QString> notice = m_services.takeProgressNotice())
-            m_view.showNotice(*notice);
-    }
+    if (m_mode == MemoMode::learning || m_mode == MemoMode::review)
+        tellProgressNotice();
     switch (m_mode) {
     case MemoMode::intro: return;
     case MemoMode::learning: start(); return;
@@ -59,6 +57,11 @@ void MemoSessionFlow::start() {
     } else if (m_lesson) {
         startLesson(*m_lesson, false);
     }
+}
+
+void MemoSessionFlow::tellProgressNotice() {
+    if (const std::optional<QString> notice = m_services.takeProgressNotice())
+        m_view.showNotice(*notice);
 }
 
 void MemoSessionFlow::startLesson(const KanaPresent& lesson, bool animated) {
@@ -119,8 +122,11 @@ void MemoSessionFlow::didAnswer(const Question& question, AnswerStatus status, d
     if (!position)
         return;
     const bool recorded = m_mode == MemoMode::learning || m_mode == MemoMode::review;
-    if (recorded && question.type == QuestionType::choice && !m_services.recordTraining(question, status, responseTime))
-        m_unstored.insert(question.index);
+    if (recorded && question.type == QuestionType::choice) {
+        if (!m_services.recordTraining(question, status, responseTime))
+            m_unstored.insert(question.index);
+        tellProgressNotice();
+    }
     if (m_closing)
         return;
     queueProgressStep(*position);

@@ -34,8 +34,8 @@ struct MemoSummery;
 // its average as the baseline when that is a finite positive number; only a
 // baseline round that stored one clears the flag, so a round without one
 // runs again next time. When the progress store cannot record answers the
-// learner is told as a recorded session starts, and answers that were not
-// stored mark no kana learned. A summary grades against the baseline stored
+// learner is told as a recorded session starts, or at the answer it first
+// fails on, and answers that were not stored mark no kana learned. A summary grades against the baseline stored
 // before its questions ended, so no session grades itself against its own
 // answers.
 class MemoSessionFlow : public QObject {
@@ -64,6 +64,7 @@ public:
     void begin();
     // A learning session: the baseline round on a first run, else the lesson.
     void start();
+    void tellProgressNotice();
     void startLesson(const KanaPresent& lesson, bool animated);
     void resetProgress();
     void updateLessonLabels(const KanaData& kana, LangKind type);

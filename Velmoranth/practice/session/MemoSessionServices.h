@@ -27,9 +27,10 @@ public:
 
     // True once the answer is stored; false when nothing was recorded.
     virtual bool recordTraining(const Question& question, AnswerStatus status, double responseTime) = 0;
-    // The notice that answers cannot be recorded (the progress store was
-    // refused), the first time it is asked in this run; none after that, or
-    // while answers are recorded.
+    // What the learner is to hear about the progress store (why answers
+    // cannot be recorded, or that a damaged store was replaced), the first
+    // time it is asked while that holds; none after that, or while answers
+    // are recorded.
     virtual std::optional<QString> takeProgressNotice() = 0;
     virtual const QList<KanaData>& allKanaData() = 0;
 
