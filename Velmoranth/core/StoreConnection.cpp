@@ -41,10 +41,14 @@ bool StoreConnection::open(const QString& path, Mode mode) {
         return false;
     // A store closed cleanly in a folder that cannot be written cannot be read
     // the usual way, which needs a shared-memory file beside it; the file
-    // alone then holds every committed answer.
-    if (mode == Mode::readOnly && !intOf(QStringLiteral("SELECT count(*) FROM sqlite_master")) &&
-        lastError().fault != Fault::damage)
-        return openFile(immutableUri(path), access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
+    // alone then holds every committed answer. Read so, it is not locked, so
+    // this is only for a file that cannot be opened otherwise, never for one
+    // that is busy.
+    if (mode == Mode::readOnly && !intOf(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const int code = sqlite3_extended_errcode(m_db) & 0xff;
+        if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY)
+            return openFile(immutableUri(path), access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
+    }
     return true;
 }
 

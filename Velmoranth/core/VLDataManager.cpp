@@ -21,6 +21,8 @@ namespace {
 
 VLDataManager* testingStore = nullptr;
 
+const QString recordsAgain = QStringLiteral("The progress store records answers again.");
+
 // Debug lines show the text as a quoted string.
 QString debugLine(const char* text) {
     return QStringLiteral("\"%1\"").arg(QLatin1String(text));
@@ -74,7 +76,7 @@ void VLDataManager::openInBackground() {
 }
 
 void VLDataManager::open() {
-    take(ProgressStoreFile::open(m_connection, m_storePath, m_clock.now()));
+    adopt(ProgressStoreFile::open(m_connection, m_storePath, m_clock.now()));
 }
 
 std::optional<ProgressNotice> VLDataManager::notice() {
@@ -82,7 +84,7 @@ std::optional<ProgressNotice> VLDataManager::notice() {
     return m_notice;
 }
 
-void VLDataManager::take(const ProgressStoreFile::Result& opened) {
+void VLDataManager::adopt(const ProgressStoreFile::Result& opened) {
     // A store that fails again as before, tried at every answer, says nothing new.
     const bool changed = opened.access != m_access || opened.notice != m_notice;
     if (!opened.damage.isEmpty())
@@ -114,8 +116,11 @@ void VLDataManager::take(const ProgressStoreFile::Result& opened) {
 
 StoreConnection* VLDataManager::writableContext() {
     managedContext();
-    if (m_access != ProgressStoreFile::Access::readWrite && m_notice != ProgressNotice::newerFile)
-        take(ProgressStoreFile::reopen(m_connection, m_storePath, m_clock.now(), m_access));
+    if (m_access != ProgressStoreFile::Access::readWrite && m_notice != ProgressNotice::newerFile) {
+        adopt(ProgressStoreFile::reopen(m_connection, m_storePath, m_clock.now(), m_access));
+        if (m_access == ProgressStoreFile::Access::readWrite)
+            m_console.log(recordsAgain);
+    }
     return m_access == ProgressStoreFile::Access::readWrite ? &m_connection : nullptr;
 }
 
@@ -130,7 +135,7 @@ QString VLDataManager::abandonWrite(StoreConnection& connection) {
 
 void VLDataManager::noteWritten() {
     if (m_notice && m_notice != ProgressNotice::damagedKeptAside)
-        m_console.log(QStringLiteral("The progress store records answers again."));
+        m_console.log(recordsAgain);
     m_notice.reset();
     m_unavailableReason.clear();
 }

@@ -88,7 +88,7 @@ private:
     bool writeAnswer(StoreConnection& connection, const TrainingItem& item, AnswerStatus status, double responseTime,
                      std::optional<double> baseline);
     void open();
-    void take(const ProgressStoreFile::Result& opened);
+    void adopt(const ProgressStoreFile::Result& opened);
     StoreConnection* writableContext();
     QString abandonWrite(StoreConnection& connection);
     void noteWritten();
