@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,23 +14,22 @@ namespace vl {
 
 namespace {
 
-std::mutex faultsMutex;
-std::optional<AtomicFile::Faults> activeFaults;
-
-std::optional<AtomicFile::Faults> currentFaults() {
-    const std::lock_guard lock(faultsMutex);
-    return activeFaults;
-}
+// Atomics rather than a lock: a fatal-signal handler reads them too.
+std::atomic<bool> faultsActive{false};
+std::atomic<qint64> bytesUntilFull{-1};
+std::atomic<bool> syncFails{false};
+std::atomic<bool> renameFails{false};
 
 // Counts down the bytes a test lets reach the disk; false once it is "full".
 bool spendBytes(qint64 wanted, qint64& allowed) {
-    const std::lock_guard lock(faultsMutex);
-    if (!activeFaults || activeFaults->bytesUntilFull < 0) {
-        allowed = wanted;
-        return true;
-    }
-    allowed = std::min(wanted, activeFaults->bytesUntilFull);
-    activeFaults->bytesUntilFull -= allowed;
+    qint64 left = faultsActive ? bytesUntilFull.load() : -1;
+    do {
+        if (left < 0) {
+            allowed = wanted;
+            return true;
+        }
+        allowed = std::min(wanted, left);
+    } while (!bytesUntilFull.compare_exchange_weak(left, left - allowed));
     return allowed > 0;
 }
 
@@ -72,17 +69,15 @@ int writeTemporary(int fd, QByteArrayView content, const struct stat* old) {
         return problem;
     if (old && ::fchmod(fd, old->st_mode & 07777) != 0)
         return errno;
-    const auto faults = currentFaults();
-    if (faults && faults->syncFails)
+    if (faultsActive && syncFails)
         return EIO;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-int renameOver(const QByteArray& temporary, const QByteArray& target) {
-    const auto faults = currentFaults();
-    if (faults && faults->renameFails)
+int renameOver(const char* temporary, const char* target) {
+    if (faultsActive && renameFails)
         return EROFS;
-    return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+    return ::rename(temporary, target) == 0 ? 0 : errno;
 }
 
 // A new, exclusive file beside the target. open() applies the umask to a new
@@ -132,7 +127,7 @@ bool AtomicFile::replace(const QString& path, QByteArrayView content, QString* e
     if (::close(fd) != 0 && problem == 0)
         problem = errno;
     if (problem == 0)
-        problem = renameOver(temporary, target);
+        problem = renameOver(temporary.constData(), target.constData());
     if (problem != 0) {
         ::unlink(temporary.constData());
         return fail(error, systemError(problem));
@@ -141,14 +136,30 @@ bool AtomicFile::replace(const QString& path, QByteArrayView content, QString* e
     return true;
 }
 
+bool AtomicFile::createInSignalHandler(const char* path, const char* temporary, const char* content,
+                                       std::size_t size) noexcept {
+    const int fd = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    int problem = writeTemporary(fd, QByteArrayView(content, qsizetype(size)), nullptr);
+    if (::close(fd) != 0 && problem == 0)
+        problem = errno;
+    if (problem == 0)
+        problem = renameOver(temporary, path);
+    if (problem != 0)
+        ::unlink(temporary);
+    return problem == 0;
+}
+
 AtomicFile::ScopedFaults::ScopedFaults(Faults faults) {
-    const std::lock_guard lock(faultsMutex);
-    activeFaults = faults;
+    bytesUntilFull = faults.bytesUntilFull;
+    syncFails = faults.syncFails;
+    renameFails = faults.renameFails;
+    faultsActive = true;
 }
 
 AtomicFile::ScopedFaults::~ScopedFaults() {
-    const std::lock_guard lock(faultsMutex);
-    activeFaults.reset();
+    faultsActive = false;
 }
 
 }  // namespace vl

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstddef>
+
 namespace vl {
 
 // Replaces a file whole: the new content goes to a temporary file in the same
@@ -19,6 +21,14 @@ public:
     // was, no temporary file is left behind, and `error` (when given) says why.
     // A symbolic link is followed: its target is replaced and the link kept.
     static bool replace(const QString& path, QByteArrayView content, QString* error = nullptr);
+
+    // The same for a fatal-signal handler, where nothing may allocate or
+    // lock: `content` becomes the new file `path` by way of `temporary`, a
+    // name in the same folder that the caller made beforehand and that is
+    // never an existing file. True when `path` holds all of `content`;
+    // otherwise neither file is left. The folder is not synced.
+    static bool createInSignalHandler(const char* path, const char* temporary, const char* content,
+                                      std::size_t size) noexcept;
 
     // What a test makes the disk do while a ScopedFaults lives.
     struct Faults {

@@ -1,5 +1,6 @@
 #include "CrashReporter.h"
 
+#include "AtomicFile.h"
 #include "Resources.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -28,11 +30,16 @@ struct CrashState {
     int maxFrames = 64;
     std::array<char, 1024> folder{};
     std::array<char, 128> header{};
+    // A file in memory that the backtrace is written to, so that the report
+    // reaches the disk whole or not at all.
+    int scratch = -1;
 };
 
 CrashState state;
 constexpr std::size_t altStackSize = 64 * 1024;
 alignas(16) char altStack[altStackSize];
+// 256 frames of long C++ names fit with room to spare.
+char reportText[256 * 1024];
 
 constexpr std::array fatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
@@ -77,7 +84,7 @@ void append(char* buffer, std::size_t size, const char* text) {
     buffer[used + i] = '\0';
 }
 
-int openReport(long when, long pid, char (&path)[1200]) {
+void reportPath(long when, long pid, char (&path)[1200]) {
     char digits[24];
     path[0] = '\0';
     append(path, sizeof path, state.folder.data());
@@ -86,37 +93,64 @@ int openReport(long when, long pid, char (&path)[1200]) {
     append(path, sizeof path, "-");
     append(path, sizeof path, decimal(pid, digits));
     append(path, sizeof path, ".txt");
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
 }
 
-void writeReport(int fd, int sig, long when, long pid) {
-    char digits[24];
-    put(fd, state.header.data());
-    put(fd, "Signal: ");
-    put(fd, decimal(sig, digits));
-    put(fd, " (");
-    put(fd, signalName(sig));
-    put(fd, ")\nTime (Unix seconds): ");
-    put(fd, decimal(when, digits));
-    put(fd, "\nProcess: ");
-    put(fd, decimal(pid, digits));
-    put(fd, "\nBacktrace:\n");
+// The backtrace, as backtrace_symbols_fd() writes it, read back from the
+// scratch file to the end of the report text.
+void appendBacktrace() {
     void* frames[256];
     const int count = ::backtrace(frames, std::min(state.maxFrames, 256));
-    ::backtrace_symbols_fd(frames, count, fd);
+    if (state.scratch < 0 || ::ftruncate(state.scratch, 0) != 0 || ::lseek(state.scratch, 0, SEEK_SET) != 0) {
+        append(reportText, sizeof reportText, "(unavailable)\n");
+        return;
+    }
+    ::backtrace_symbols_fd(frames, count, state.scratch);
+    ::lseek(state.scratch, 0, SEEK_SET);
+    std::size_t used = std::strlen(reportText);
+    while (used + 1 < sizeof reportText) {
+        const ssize_t got = ::read(state.scratch, reportText + used, sizeof reportText - 1 - used);
+        if (got <= 0)
+            break;
+        used += std::size_t(got);
+    }
+    reportText[used] = '\0';
 }
 
+std::size_t composeReport(int sig, long when, long pid) {
+    char digits[24];
+    reportText[0] = '\0';
+    const auto add = [](const char* text) { append(reportText, sizeof reportText, text); };
+    add(state.header.data());
+    add("Signal: ");
+    add(decimal(sig, digits));
+    add(" (");
+    add(signalName(sig));
+    add(")\nTime (Unix seconds): ");
+    add(decimal(when, digits));
+    add("\nProcess: ");
+    add(decimal(pid, digits));
+    add("\nBacktrace:\n");
+    appendBacktrace();
+    return std::strlen(reportText);
+}
+
+// A report that cannot be written whole leaves nothing behind, so a full
+// disk is not filled further, and the process dies of its signal either way.
 void onFatalSignal(int sig, siginfo_t*, void*) {
     const long when = long(std::time(nullptr));
     const long pid = long(::getpid());
     char path[1200];
-    const int fd = openReport(when, pid, path);
-    if (fd >= 0) {
-        writeReport(fd, sig, when, pid);
-        ::close(fd);
+    reportPath(when, pid, path);
+    char temporary[1220] = "";
+    append(temporary, sizeof temporary, path);
+    append(temporary, sizeof temporary, ".partial");
+    const std::size_t size = composeReport(sig, when, pid);
+    if (AtomicFile::createInSignalHandler(path, temporary, reportText, size)) {
         put(STDERR_FILENO, "Velmoranth stopped on a fatal signal; report written to ");
         put(STDERR_FILENO, path);
         put(STDERR_FILENO, "\n");
+    } else {
+        put(STDERR_FILENO, "Velmoranth stopped on a fatal signal; the crash report could not be written\n");
     }
     // The handler was reset on entry; the signal stays blocked until we
     // return, and is then delivered again with its default action.
@@ -204,6 +238,7 @@ void CrashReporter::configure(const Settings& settings) {
     state.maxFrames = settings.maxFrames;
     copyInto(state.folder, QFile::encodeName(folder));
     copyInto(state.header, QByteArray("Velmoranth " VELMORANTH_VERSION "\n"));
+    state.scratch = ::memfd_create("velmoranth-crash-report", MFD_CLOEXEC);
     // The first backtrace() loads the unwinder, which allocates: do it now.
     void* frame = nullptr;
     ::backtrace(&frame, 1);

@@ -1,8 +1,12 @@
+#include "AtomicFile.h"
 #include "CrashReporter.h"
 #include "Resources.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +71,57 @@ TEST_F(CrashReporterTest, ADisabledReporterWritesNothing) {
         },
         ::testing::KilledBySignal(SIGSEGV), "");
     EXPECT_TRUE(reports().isEmpty());
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// What the report folder holds, names and contents.
+QMap<QString, QByteArray> contents(const QString& folder) {
+    QMap<QString, QByteArray> found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        found.insert(QDir(folder).relativeFilePath(path), QFileInfo(path).isFile() ? read(path) : QByteArray());
+    }
+    return found;
+}
+
+// A report that cannot be written whole (the disk fills at any point, its
+// sync or rename fails) leaves no part of itself to fill the disk further,
+// harms nothing else in the folder, and the process still dies of its
+// signal. With room again, the next crash is reported.
+TEST_F(CrashReporterTest, AReportThatCannotBeWrittenLeavesNothingAndHarmsNothing) {
+    EXPECT_EXIT(crashWith(SIGSEGV), ::testing::KilledBySignal(SIGSEGV), "report written to");
+    const QString folder = home.path() + "/velmoranth";
+    ASSERT_TRUE(QDir().mkpath(folder + "/widget-timelines"));
+    QFile request(folder + "/widget-timelines/com.velmoranth.word");
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    request.write("2024-05-06T07:08:09.000Z\n");
+    request.close();
+    const QMap<QString, QByteArray> before = contents(folder);
+    ASSERT_EQ(reports().size(), 1);
+    const qint64 size = before.value(reports().first()).size();
+    ASSERT_GT(size, 200);
+
+    for (const vl::AtomicFile::Faults& faults : {vl::AtomicFile::Faults{0, false, false}, {1, false, false},
+                                                 {size / 4, false, false}, {size / 2, false, false},
+                                                 {size - 64, false, false}, {-1, true, false}, {-1, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "full after " << faults.bytesUntilFull << " bytes, sync fails "
+                                        << faults.syncFails << ", rename fails " << faults.renameFails);
+        EXPECT_EXIT(
+            {
+                const vl::AtomicFile::ScopedFaults disk(faults);
+                crashWith(SIGSEGV);
+            },
+            ::testing::KilledBySignal(SIGSEGV), "the crash report could not be written");
+        EXPECT_EQ(contents(folder), before);
+    }
+    EXPECT_EXIT(crashWith(SIGSEGV), ::testing::KilledBySignal(SIGSEGV), "report written to");
+    EXPECT_EQ(reports().size(), 2);
 }
 
 struct SettingsCase {
