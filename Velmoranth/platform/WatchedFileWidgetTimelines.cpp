@@ -1,10 +1,10 @@
 #include "WatchedFileWidgetTimelines.h"
 
+#include "AtomicFile.h"
 #include "Console.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 
 namespace vl {
 
@@ -28,12 +28,10 @@ void WatchedFileWidgetTimelines::reloadTimelines(const QString& kind) {
         Console::standard().log(QStringLiteral("widget timeline kind refused: %1").arg(kind));
         return;
     }
-    QSaveFile file(requestFile(kind));
     const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n';
-    if (!QDir().mkpath(m_folder) || !file.open(QIODevice::WriteOnly) || file.write(line) != line.size() ||
-        !file.commit())
-        Console::standard().log(
-            QStringLiteral("widget timeline reload for %1 not requested: %2").arg(kind, file.errorString()));
+    QString error = QStringLiteral("cannot create the folder");
+    if (!QDir().mkpath(m_folder) || !AtomicFile::replace(requestFile(kind), line, &error))
+        Console::standard().log(QStringLiteral("widget timeline reload for %1 not requested: %2").arg(kind, error));
 }
 
 }  // namespace vl

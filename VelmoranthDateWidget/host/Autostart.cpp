@@ -1,9 +1,10 @@
 #include "Autostart.h"
 
+#include <AtomicFile.h>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 Autostart::Autostart(QString folder) : m_folder(std::move(folder)) {}
@@ -44,10 +45,9 @@ bool Autostart::install(const QString& program) const {
                                  "X-GNOME-Autostart-enabled=true\n")
                                  .arg(execValue(program))
                                  .toUtf8();
-    QSaveFile file(entryPath());
-    if (!QDir().mkpath(m_folder) || !file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() ||
-        !file.commit()) {
-        qWarning().noquote() << "Widgets: cannot write" << entryPath() << "(" + file.errorString() + ")";
+    QString error = QStringLiteral("cannot create the folder");
+    if (!QDir().mkpath(m_folder) || !vl::AtomicFile::replace(entryPath(), entry, &error)) {
+        qWarning().noquote() << "Widgets: cannot write" << entryPath() << "(" + error + ")";
         return false;
     }
     return true;

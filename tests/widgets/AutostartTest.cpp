@@ -1,5 +1,7 @@
+#include <AtomicFile.h>
 #include <Autostart.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,6 +37,36 @@ TEST(AutostartTest, InstalledOnlyWhenAskedAndRemovedAgain) {
     EXPECT_TRUE(autostart.remove());
     EXPECT_FALSE(autostart.isInstalled());
     EXPECT_TRUE(autostart.remove()) << "removing what is not there is no failure";
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A disk that fills at any point while the entry is written, or fails to
+// sync or rename it: the entry the widgets start from stays as it was, and
+// the next try with room lands.
+TEST(AutostartTest, AFailedWriteKeepsTheEntryWhole) {
+    QTemporaryDir home;
+    const Autostart autostart(home.filePath("autostart"));
+    ASSERT_TRUE(autostart.install("/opt/old/velmoranth-widgets"));
+    const QByteArray old = read(autostart.entryPath());
+    const QString moved = "/opt/moved/velmoranth-widgets";
+
+    std::vector<vl::AtomicFile::Faults> faults{{-1, true, false}, {-1, false, true}};
+    for (qint64 offset = 0; offset < old.size(); ++offset)
+        faults.push_back({offset, false, false});
+    for (const vl::AtomicFile::Faults& fault : faults) {
+        SCOPED_TRACE(testing::Message() << "full after " << fault.bytesUntilFull << " bytes, sync fails "
+                                        << fault.syncFails << ", rename fails " << fault.renameFails);
+        const vl::AtomicFile::ScopedFaults disk(fault);
+        EXPECT_FALSE(autostart.install(moved));
+        EXPECT_EQ(read(autostart.entryPath()), old);
+        EXPECT_EQ(QDir(home.filePath("autostart")).entryList(QDir::Files), QStringList{"velmoranth-widgets.desktop"});
+    }
+    ASSERT_TRUE(autostart.install(moved));
+    EXPECT_TRUE(read(autostart.entryPath()).contains("Exec=\"" + moved.toUtf8() + "\"\n"));
 }
 
 }  // namespace
