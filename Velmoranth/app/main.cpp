@@ -9,7 +9,6 @@
 #include "Hud.h"
 #include "MainMenu.h"
 #include "MainStoryboard.h"
-#include "Scheduler.h"
 #include "SceneDelegate.h"
 #include "Screen.h"
 #include "SessionBus.h"
@@ -40,12 +39,15 @@ void bringForward(QMainWindow& window) {
     window.activateWindow();
 }
 
-// Settings that cannot be saved are told once, over the window, when it shows.
-void tellUnsavedSettings() {
-    vl::SettingsSuite::setSaveFailureHandler([](const vl::SettingsSuite&, const QString&) {
-        vl::Scheduler::main().async(qApp, [] {
-            vl::Hud::flash(vl::Strings::text(QStringLiteral("hud.settings_not_saved")), 2.0);
-        });
+// Settings that cannot be saved, or were damaged, are told once over the
+// window when it shows. A suite meets them on its own writing thread too: the
+// event loop's queue is the way back to the main thread.
+void tellSettingsProblems() {
+    vl::SettingsSuite::setProblemHandler([](const vl::SettingsSuite&, vl::SettingsSuite::Problem problem, const QString&) {
+        const QString key = problem == vl::SettingsSuite::Problem::damaged ? QStringLiteral("hud.settings_damaged")
+                                                                           : QStringLiteral("hud.settings_not_saved");
+        QMetaObject::invokeMethod(
+            qApp, [key] { vl::Hud::flash(vl::Strings::text(key), 2.0); }, Qt::QueuedConnection);
     });
 }
 
@@ -68,7 +70,7 @@ int main(int argc, char* argv[]) {
     vl::SingleInstance instance(vl::SingleInstance::defaultFolder());
     if (!instance.claimOrHandOver(vl::Console::standard(), QStringLiteral("Velmoranth")))
         return 0;
-    tellUnsavedSettings();
+    tellSettingsProblems();
     MainStoryboard::prepareInitialScreen();
 
     DesktopAppPlatform platform;
@@ -94,5 +96,8 @@ int main(int argc, char* argv[]) {
     DeveloperSession::openIfAsked(window);
     if (auto* root = qobject_cast<vl::Screen*>(window.centralWidget()))
         WritingPracticeEntry::openIfAsked(*root);
-    return app.exec();
+    const int status = app.exec();
+    // The suites write their last changes as the process ends, with no window to tell.
+    vl::SettingsSuite::setProblemHandler(nullptr);
+    return status;
 }

@@ -28,5 +28,8 @@ void writeLearningWordsForWidget() {
     for (const KanaWord& word : wordBook.words)
         ids.append(word.id);
     shared->setIntList(UserDefaultsKeys::userLearningWords, ids);
+    // The widget reads the file when asked to reload, so the words must be
+    // on disk first.
+    shared->flush();
     vl::WidgetTimelines::shared().reloadTimelines(wordWidgetKind);
 }

@@ -1,20 +1,25 @@
 #include "SettingsSuite.h"
 
+#include "AtomicFile.h"
 #include "Clock.h"
+#include "JsonVariantReader.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vl {
@@ -25,7 +30,8 @@ using Json = nlohmann::json;
 
 SettingsSuite* standardOverride = nullptr;
 SettingsSuite* sharedGroupOverride = nullptr;
-SettingsSuite::SaveFailureHandler saveFailureHandler;
+std::mutex problemHandlerMutex;
+SettingsSuite::ProblemHandler problemHandler;
 
 // An exclusive advisory lock on a file beside the suite, held while it lives;
 // the system lets it go if the process dies.
@@ -49,39 +55,6 @@ public:
 private:
     int m_fd = -1;
 };
-
-QVariant fromJson(const Json& json) {
-    switch (json.type()) {
-    case Json::value_t::boolean:
-        return json.get<bool>();
-    case Json::value_t::number_integer:
-        return qlonglong(json.get<std::int64_t>());
-    case Json::value_t::number_unsigned: {
-        const auto value = json.get<std::uint64_t>();
-        if (value <= std::uint64_t(std::numeric_limits<qint64>::max()))
-            return qlonglong(value);
-        return double(value);
-    }
-    case Json::value_t::number_float:
-        return json.get<double>();
-    case Json::value_t::string:
-        return QString::fromStdString(json.get<std::string>());
-    case Json::value_t::array: {
-        QVariantList list;
-        for (const Json& element : json)
-            list << fromJson(element);
-        return list;
-    }
-    case Json::value_t::object: {
-        QVariantMap map;
-        for (const auto& [key, value] : json.items())
-            map.insert(QString::fromStdString(key), fromJson(value));
-        return map;
-    }
-    default:
-        return {};
-    }
-}
 
 Json toJson(const QVariant& value) {
     switch (value.typeId()) {
@@ -123,6 +96,18 @@ bool isNumber(const QVariant& value) {
     return isInteger(value) || value.typeId() == QMetaType::Double;
 }
 
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A change is a value to set, or an invalid QVariant to remove the key.
+void applyChange(QVariantMap& values, const QString& key, const QVariant& value) {
+    if (value.isValid())
+        values.insert(key, value);
+    else
+        values.remove(key);
+}
+
 }  // namespace
 
 SettingsSuite::SettingsSuite(QString filePath) : SettingsSuite(std::move(filePath), Clock::system()) {}
@@ -132,6 +117,18 @@ SettingsSuite::SettingsSuite(QString filePath, const Clock& clock) : SettingsSui
 SettingsSuite::SettingsSuite(QString filePath, const Clock& clock, bool readOnly)
     : m_path(std::move(filePath)), m_clock(&clock), m_readOnly(readOnly) {
     reload();
+}
+
+SettingsSuite::~SettingsSuite() {
+    if (!m_writer.joinable())
+        return;
+    flush();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_writer.join();
 }
 
 std::unique_ptr<SettingsSuite> SettingsSuite::openReadOnly(QString filePath) {
@@ -161,15 +158,16 @@ SettingsSuite& SettingsSuite::standard() {
 SettingsSuite* SettingsSuite::sharedGroup() {
     if (sharedGroupOverride)
         return sharedGroupOverride;
-    static SettingsSuite* suite = [] {
+    // Kept until the process ends, when its last changes are written.
+    static const std::unique_ptr<SettingsSuite> suite = [] {
         const QString path = suitePath(sharedGroupSuiteName());
         if (!QDir().mkpath(QFileInfo(path).path())) {
             qWarning().noquote() << "Settings: cannot create the folder of" << path << "; no shared suite";
-            return static_cast<SettingsSuite*>(nullptr);
+            return std::unique_ptr<SettingsSuite>();
         }
-        return new SettingsSuite(path);
+        return std::make_unique<SettingsSuite>(path);
     }();
-    return suite;
+    return suite.get();
 }
 
 void SettingsSuite::setStandardForTesting(SettingsSuite* suite) {
@@ -180,16 +178,24 @@ void SettingsSuite::setSharedGroupForTesting(SettingsSuite* suite) {
     sharedGroupOverride = suite;
 }
 
-void SettingsSuite::setSaveFailureHandler(SaveFailureHandler handler) {
-    saveFailureHandler = std::move(handler);
+void SettingsSuite::setProblemHandler(ProblemHandler handler) {
+    const std::lock_guard lock(problemHandlerMutex);
+    problemHandler = std::move(handler);
 }
 
 QVariant SettingsSuite::object(const QString& key) const {
+    const std::lock_guard lock(m_mutex);
     return m_values.value(key);
 }
 
 bool SettingsSuite::contains(const QString& key) const {
+    const std::lock_guard lock(m_mutex);
     return m_values.contains(key);
+}
+
+bool SettingsSuite::isUnsaved() const {
+    const std::lock_guard lock(m_mutex);
+    return m_saveFailing;
 }
 
 std::optional<bool> SettingsSuite::boolValue(const QString& key) const {
@@ -261,85 +267,134 @@ void SettingsSuite::setIntList(const QString& key, const QList<int>& value) {
 }
 
 void SettingsSuite::remove(const QString& key) {
-    if (m_values.remove(key) > 0) {
-        m_pending.insert(key, QVariant());
-        changed();
-    }
+    const std::lock_guard lock(m_mutex);
+    if (m_values.remove(key) > 0)
+        changed(key, QVariant());
 }
 
 void SettingsSuite::set(const QString& key, const QVariant& value) {
+    const std::lock_guard lock(m_mutex);
     // Screens store the same value again on every appearance; rewriting the
     // whole file for it would only cost a flush.
     const auto found = m_values.constFind(key);
     if (found != m_values.cend() && *found == value && found->typeId() == value.typeId())
         return;
     m_values.insert(key, value);
-    m_pending.insert(key, value);
-    changed();
+    changed(key, value);
 }
 
-void SettingsSuite::changed() {
-    if (m_batches > 0)
-        m_unwritten = true;
-    else
-        write();
+// Called with the mutex held.
+void SettingsSuite::changed(const QString& key, const QVariant& value) {
+    if (m_readOnly) {
+        qWarning().noquote() << "Settings:" << m_path << "is only read here; the change is not saved";
+        return;
+    }
+    m_pending.insert(key, {value, ++m_changed});
+    if (m_batches == 0)
+        commitLocked();
+}
+
+void SettingsSuite::commitLocked() {
+    m_committed = m_changed;
+    if (!m_writer.joinable())
+        m_writer = std::thread([this] { writeInBackground(); });
+    m_wake.notify_one();
 }
 
 SettingsSuite::Batch::Batch(SettingsSuite& suite) : m_suite(suite) {
+    const std::lock_guard lock(m_suite.m_mutex);
     ++m_suite.m_batches;
 }
 
 SettingsSuite::Batch::~Batch() {
-    if (--m_suite.m_batches == 0 && m_suite.m_unwritten) {
-        m_suite.m_unwritten = false;
-        m_suite.write();
-    }
+    const std::lock_guard lock(m_suite.m_mutex);
+    if (--m_suite.m_batches == 0 && m_suite.m_committed < m_suite.m_changed)
+        m_suite.commitLocked();
 }
 
 void SettingsSuite::reload() {
     FileContent content = readFile();
+    if (content.state == FileState::damaged) {
+        if (m_readOnly)
+            qWarning().noquote() << "Settings: damaged file" << m_path << "(" + content.problem + "); read as empty";
+        else
+            content = readKeepingDamageAside();
+    }
     if (content.state == FileState::unreadable)
         qWarning().noquote() << "Settings: cannot read" << m_path << "(" + content.problem + "); using defaults";
+    const std::lock_guard lock(m_mutex);
     applyPending(content.values);
     m_values = std::move(content.values);
 }
 
-SettingsSuite::FileContent SettingsSuite::readFile() {
-    QFile file(m_path);
-    if (!file.exists())
-        return {FileState::absent, {}, {}};
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileState::unreadable, {}, file.errorString()};
-    const QByteArray data = file.readAll();
-    file.close();
-    Json json;
-    try {
-        json = Json::parse(data.constBegin(), data.constEnd());
-    } catch (const Json::parse_error& error) {
-        keepDamagedFileAside(QString::fromUtf8(error.what()));
-        return {FileState::damaged, {}, {}};
-    }
-    if (!json.is_object()) {
-        keepDamagedFileAside(QStringLiteral("the file does not hold a JSON object"));
-        return {FileState::damaged, {}, {}};
-    }
-    return {FileState::read, fromJson(json).toMap(), {}};
+// Under the lock, so that a file another process has just written whole is
+// never taken for the damaged one it replaced.
+SettingsSuite::FileContent SettingsSuite::readKeepingDamageAside() {
+    const FileLock lock(m_path + ".lock");
+    FileContent content = readFile();
+    if (content.state == FileState::damaged)
+        keepDamagedFileAside(content.problem);
+    return content;
 }
 
-void SettingsSuite::applyPending(QVariantMap& values) const {
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        if (it->isValid())
-            values.insert(it.key(), *it);
-        else
-            values.remove(it.key());
+SettingsSuite::FileContent SettingsSuite::readFile() const {
+    // Not blocking: a FIFO at the path must not wait for a writer.
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {FileState::absent, {}, {}};
+        return {FileState::unreadable, {}, systemError(errno)};
     }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {FileState::unreadable, {}, systemError(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {FileState::damaged, {}, QStringLiteral("not a regular file")};
+    QByteArray data;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {FileState::unreadable, {}, systemError(errno)};
+        if (got == 0)
+            break;
+        data.append(chunk, got);
+        if (data.size() > largestFile)
+            return {FileState::damaged, {}, QStringLiteral("larger than %1 bytes").arg(largestFile)};
+    }
+    QString problem;
+    const std::optional<QVariant> json = JsonVariantReader::read(data, deepestNesting, &problem);
+    if (!json)
+        return {FileState::damaged, {}, problem};
+    if (json->typeId() != QMetaType::QVariantMap)
+        return {FileState::damaged, {}, QStringLiteral("the file does not hold a JSON object")};
+    return {FileState::read, json->toMap(), {}};
+}
+
+QVariantMap SettingsSuite::knownValues() const {
+    const std::lock_guard lock(m_mutex);
+    return m_values;
+}
+
+// Called with the mutex held.
+void SettingsSuite::applyPending(QVariantMap& values) const {
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        applyChange(values, it.key(), it->value);
+}
+
+QVariantMap SettingsSuite::pendingChanges(quint64 upTo) const {
+    QVariantMap changes;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (it->sequence <= upTo)
+            changes.insert(it.key(), it->value);
+    }
+    return changes;
 }
 
 void SettingsSuite::keepDamagedFileAside(const QString& reason) {
-    if (m_readOnly) {
-        qWarning().noquote() << "Settings: damaged file" << m_path << "(" + reason + "); read as empty";
-        return;
-    }
     const QString stamp = m_clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = m_path + ".damaged-" + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
@@ -350,61 +405,105 @@ void SettingsSuite::keepDamagedFileAside(const QString& reason) {
     else
         qWarning().noquote() << "Settings: damaged file" << m_path << "(" + reason + ") could not be moved aside"
                              << "; starting from defaults";
+    tell(Problem::damaged, reason);
 }
 
-void SettingsSuite::write() {
-    if (m_readOnly) {
-        qWarning().noquote() << "Settings:" << m_path << "is only read here; the change is not saved";
-        m_pending.clear();
-        return;
+bool SettingsSuite::flush() {
+    std::unique_lock lock(m_mutex);
+    if (!m_writer.joinable())
+        return !m_saveFailing;
+    if (m_saveFailing && !m_pending.isEmpty()) {
+        m_retry = true;
+        m_wake.notify_one();
     }
-    QString error;
-    if (!writeLocked(&error)) {
-        saveFailed(error);
-        return;
-    }
-    m_pending.clear();
-    m_saveFailing = false;
+    const quint64 wanted = m_committed;
+    m_attempted.wait(lock, [&] { return m_tried >= wanted && !m_retry && !m_writing; });
+    return !m_saveFailing;
 }
 
-bool SettingsSuite::writeLocked(QString* error) {
+void SettingsSuite::writeInBackground() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_committed > m_tried || m_retry || m_stopping; });
+        if (m_committed <= m_tried && !m_retry)
+            return;
+        m_retry = false;
+        m_writing = true;
+        const quint64 upTo = m_committed;
+        const QVariantMap changes = pendingChanges(upTo);
+        lock.unlock();
+        QString error;
+        std::optional<QVariantMap> written = writeLocked(changes, &error);
+        lock.lock();
+        m_tried = upTo;
+        if (written) {
+            m_pending.removeIf([upTo](const auto& it) { return it.value().sequence <= upTo; });
+            m_values = std::move(*written);
+            applyPending(m_values);
+            m_saveFailing = false;
+        } else {
+            const bool firstFailure = !m_saveFailing;
+            m_saveFailing = true;
+            lock.unlock();
+            qWarning().noquote() << "Settings: cannot save" << m_path << "(" + error + ")";
+            if (firstFailure)
+                tell(Problem::notSaved, error);
+            lock.lock();
+        }
+        m_writing = false;
+        m_attempted.notify_all();
+    }
+}
+
+std::optional<QVariantMap> SettingsSuite::writeLocked(const QVariantMap& changes, QString* error) {
     if (!QDir().mkpath(QFileInfo(m_path).path())) {
         *error = QStringLiteral("cannot create its folder");
-        return false;
+        return std::nullopt;
     }
     const FileLock lock(m_path + ".lock");
     if (!lock.isLocked()) {
         *error = QStringLiteral("cannot lock it");
-        return false;
+        return std::nullopt;
     }
     // What other processes wrote since this one last read, with this one's
-    // changes on top.
+    // changes on top. A file that is gone or damaged takes what this one
+    // knows, so that its values are not lost with the file.
     FileContent content = readFile();
-    if (content.state == FileState::unreadable) {
+    switch (content.state) {
+    case FileState::unreadable:
         *error = content.problem;
-        return false;
+        return std::nullopt;
+    case FileState::damaged:
+        keepDamagedFileAside(content.problem);
+        content.values = knownValues();
+        break;
+    case FileState::absent:
+        content.values = knownValues();
+        break;
+    case FileState::read:
+        break;
     }
-    applyPending(content.values);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        applyChange(content.values, it.key(), *it);
     const std::string text = toJson(content.values).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    // QSaveFile writes beside the target and renames over it, so a reader
-    // in another process sees the old file or the new one, never a mix.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit()) {
-        *error = file.errorString();
-        return false;
+    // Never write what the next read would refuse as damaged.
+    if (qint64(text.size()) > largestFile) {
+        *error = QStringLiteral("the settings would be larger than %1 bytes").arg(largestFile);
+        return std::nullopt;
     }
-    m_values = std::move(content.values);
-    return true;
+    if (!AtomicFile::replace(m_path, QByteArrayView(text.data(), qsizetype(text.size())), error))
+        return std::nullopt;
+    return content.values;
 }
 
-void SettingsSuite::saveFailed(const QString& reason) {
-    qWarning().noquote() << "Settings: cannot save" << m_path << "(" + reason + ")";
-    if (m_saveFailing)
-        return;
-    m_saveFailing = true;
-    if (saveFailureHandler)
-        saveFailureHandler(*this, reason);
+void SettingsSuite::tell(Problem problem, const QString& reason) const {
+    ProblemHandler handler;
+    {
+        const std::lock_guard lock(problemHandlerMutex);
+        handler = problemHandler;
+    }
+    if (handler)
+        handler(*this, problem, reason);
 }
 
 }  // namespace vl

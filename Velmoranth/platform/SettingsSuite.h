@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace vl {
 
@@ -21,12 +25,27 @@ class Clock;
 // on "<file>.lock", reads the file again and lays this suite's own unsaved
 // changes over it, so a value another process wrote is never lost. A write
 // that fails keeps its changes and tries again with the next change.
+//
+// A suite is used from one thread. A change is in its values at once; the
+// file is written on a thread of the suite's own, so a slow disk never holds
+// up the caller, and a burst of changes made meanwhile costs one write.
+//
+// A file that is not a JSON object, nested deeper than deepestNesting
+// levels, larger than largestFile bytes or not a regular file is damaged:
+// it is kept aside and the suite starts from its defaults.
 class SettingsSuite {
 public:
+    static constexpr qint64 largestFile = 1024 * 1024;
+    static constexpr int deepestNesting = 64;
+
     // The suite kept in `filePath`; the file is read at once. The clock only
     // names the copy of a damaged file that is kept aside.
     explicit SettingsSuite(QString filePath);
     SettingsSuite(QString filePath, const Clock& clock);
+    // Writes what is not yet on disk before it goes.
+    ~SettingsSuite();
+    SettingsSuite(const SettingsSuite&) = delete;
+    SettingsSuite& operator=(const SettingsSuite&) = delete;
 
     // A suite another program writes, read as it stands: never written or
     // locked, and a damaged file is read as empty and left for its writer.
@@ -82,14 +101,22 @@ public:
     void reload();
     QString filePath() const { return m_path; }
 
+    // Waits until every change made so far has been written, or has failed
+    // to be (a save that failed before is tried again); false when changes
+    // live in memory only.
+    bool flush();
     // Whether the last write of this suite failed and its changes so far live
     // in memory only.
-    bool isUnsaved() const { return m_saveFailing; }
-    // Called, on the writing thread, when a suite that saved fine fails to
-    // save (once per run of failures, not on every change); the program tells
-    // the learner. None: failures are only logged.
-    using SaveFailureHandler = std::function<void(const SettingsSuite& suite, const QString& reason)>;
-    static void setSaveFailureHandler(SaveFailureHandler handler);
+    bool isUnsaved() const;
+
+    // What the learner is told of, once each: a suite that saved fine fails
+    // to save (once per run of failures, not on every change), or a damaged
+    // file was kept aside and the suite started from its defaults.
+    enum class Problem { notSaved, damaged };
+    // Called on the thread that met the problem, which may be the suite's
+    // writing thread. None: problems are only logged.
+    using ProblemHandler = std::function<void(const SettingsSuite& suite, Problem problem, const QString& reason)>;
+    static void setProblemHandler(ProblemHandler handler);
 
     // Names of the two suites the program uses.
     static QString standardSuiteName();
@@ -102,26 +129,45 @@ private:
         QVariantMap values;
         QString problem;
     };
+    struct Change {
+        QVariant value;  // invalid: the key is removed
+        quint64 sequence;
+    };
 
     SettingsSuite(QString filePath, const Clock& clock, bool readOnly);
     void set(const QString& key, const QVariant& value);
-    void changed();
-    void write();
-    bool writeLocked(QString* error);
-    FileContent readFile();
+    void changed(const QString& key, const QVariant& value);
+    void commitLocked();
+    void writeInBackground();
+    std::optional<QVariantMap> writeLocked(const QVariantMap& changes, QString* error);
+    QVariantMap knownValues() const;
+    FileContent readFile() const;
+    FileContent readKeepingDamageAside();
     void applyPending(QVariantMap& values) const;
-    void saveFailed(const QString& reason);
+    QVariantMap pendingChanges(quint64 upTo) const;
     void keepDamagedFileAside(const QString& reason);
+    void tell(Problem problem, const QString& reason) const;
 
-    QString m_path;
-    const Clock* m_clock;
-    bool m_readOnly = false;
+    const QString m_path;
+    const Clock* const m_clock;
+    const bool m_readOnly = false;
+
+    // Everything below is shared with the writing thread.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_attempted;
     QVariantMap m_values;
-    // Changes not yet on disk: a value to set, or an invalid QVariant to remove.
-    QVariantMap m_pending;
-    int m_batches = 0;
-    bool m_unwritten = false;
+    // Changes not yet on disk, each with the sequence number of its change.
+    QHash<QString, Change> m_pending;
+    quint64 m_changed = 0;    // the sequence number of the last change
+    quint64 m_committed = 0;  // changes up to this one may be written: none of an open batch
+    quint64 m_tried = 0;      // changes up to this one have been written or failed to be
+    bool m_retry = false;     // try a failed save again although nothing changed
+    bool m_writing = false;
+    bool m_stopping = false;
     bool m_saveFailing = false;
+    int m_batches = 0;
+    std::thread m_writer;
 };
 
 }  // namespace vl

@@ -18,5 +18,5 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[3]);
     for (int n = 0; n < count; ++n)
         suite.setInt(prefix + QString::number(n), n);
-    return suite.isUnsaved() ? 1 : 0;
+    return suite.flush() ? 0 : 1;
 }
