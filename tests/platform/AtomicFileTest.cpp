@@ -96,6 +96,33 @@ TEST_F(AtomicFileTest, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(entries(), QStringList({"fifo", "folder"}));
 }
 
+// The signal handler's way: whole or nothing, and never through a file that
+// already stands at the temporary name.
+TEST_F(AtomicFileTest, CreatesFromASignalHandlerWholeOrNotAtAll) {
+    const QByteArray target = QFile::encodeName(path("crash.txt"));
+    const QByteArray temporary = target + ".partial";
+    const auto create = [&] {
+        return AtomicFile::createInSignalHandler(target.constData(), temporary.constData(), newContent.constData(),
+                                                 std::size_t(newContent.size()));
+    };
+    std::vector<AtomicFile::Faults> faults{{-1, true, false}, {-1, false, true}};
+    for (qint64 offset = 0; offset < newContent.size(); ++offset)
+        faults.push_back({offset, false, false});
+    for (const AtomicFile::Faults& fault : faults) {
+        const AtomicFile::ScopedFaults disk(fault);
+        EXPECT_FALSE(create()) << fault.bytesUntilFull;
+        EXPECT_EQ(entries(), QStringList());
+    }
+    put(QFile::decodeName(temporary), oldContent);
+    EXPECT_FALSE(create());
+    EXPECT_EQ(read(QFile::decodeName(temporary)), oldContent);
+    ASSERT_TRUE(QFile::remove(QFile::decodeName(temporary)));
+
+    ASSERT_TRUE(create());
+    EXPECT_EQ(read(path("crash.txt")), newContent);
+    EXPECT_EQ(entries(), QStringList{"crash.txt"});
+}
+
 TEST_F(AtomicFileTest, AMissingFolderIsAnError) {
     QString error;
     EXPECT_FALSE(AtomicFile::replace(path("absent/standard.json"), newContent, &error));
