@@ -52,12 +52,15 @@ private:
 
 // Runs `work` on a thread of its own and says whether it ended before the
 // deadline, so that a hang fails the test instead of holding it up. What the
-// work touches must outlive it: a hung thread is left behind.
+// work touches must outlive it: a hung thread is left behind. The work is
+// dropped before it is said to have ended, so that what it captured (a
+// suite's last owner, say) is never let go of on this thread afterwards.
 bool endsWithin(std::chrono::seconds deadline, std::function<void()> work) {
     auto ended = std::make_shared<std::promise<void>>();
     std::future<void> done = ended->get_future();
-    std::thread([ended, work = std::move(work)] {
+    std::thread([ended, work = std::move(work)]() mutable {
         work();
+        work = nullptr;
         ended->set_value();
     }).detach();
     return done.wait_for(deadline) == std::future_status::ready;
