@@ -1,14 +1,21 @@
 #!/usr/bin/python3
-"""Cuts the interface font out of Noto Sans CJK SC (Debian's fonts-noto-cjk):
-the regular and bold weights, holding Latin, kana, punctuation and every other
-character the program's own texts use, written as
-Velmoranth/resources/fonts/VelmoranthSans-{Regular,Bold}.otf.
+"""Cuts the shipped fonts out of Debian's Noto Sans CJK (fonts-noto-cjk), one
+per region whose letterforms the program draws: Velmoranth Sans (Simplified
+Chinese), Velmoranth Sans TC (Traditional Chinese) and Velmoranth Sans JP
+(Japanese), each in the regular and bold weights, holding Latin, kana,
+punctuation and every other character the program's own texts use, written as
+Velmoranth/resources/fonts/VelmoranthSans{,TC,JP}-{Regular,Bold}.otf.
+
+Chinese and Japanese write many characters differently (今, 骨, 直 and their
+like), and the regions' faces differ in their punctuation too: Japanese text is
+drawn with the JP cut, the interface in its language's cut.
 
 Noto Sans CJK holds 65,535 glyphs; opening such a face costs the first window
 several milliseconds each and a megabyte of glyph tables, and text shaping
 copies its large layout tables for every size drawn. The cut keeps the glyphs,
 hinting and layout features unchanged, so text looks the same; characters it
-lacks (a kanji typed into a search, say) fall back to the full system font.
+lacks (a kanji typed into a search, say) fall back to the full face of the same
+region.
 
 Run from the repository root after changing strings, content or the texts in
 the code:
@@ -24,9 +31,21 @@ from fontTools.ttLib import TTFont
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "Velmoranth" / "resources" / "fonts"
 SOURCE = Path("/usr/share/fonts/opentype/noto")
-FACE_NUMBER = 2  # Simplified Chinese: the face the screens were drawn with
-FAMILY = "Velmoranth Sans"
 WEIGHTS = ("Regular", "Bold")
+
+
+class Cut:
+    def __init__(self, family, source_family):
+        self.family = family
+        self.source_family = source_family
+        self.file_stem = family.replace(" ", "")
+
+
+CUTS = (
+    Cut("Velmoranth Sans", "Noto Sans CJK SC"),
+    Cut("Velmoranth Sans TC", "Noto Sans CJK TC"),
+    Cut("Velmoranth Sans JP", "Noto Sans CJK JP"),
+)
 
 # Whole blocks a learner's text may hold even where no string of ours does:
 # Latin with its accents (romaji macrons), Greek, punctuation, symbols and
@@ -65,15 +84,15 @@ def unicodes():
     return sorted(code for code in wanted if not 0xE000 <= code <= 0xF8FF and code >= 0x20)
 
 
-def rename(font, style):
-    postscript = FAMILY.replace(" ", "") + "-" + style
+def rename(font, family, style):
+    postscript = family.replace(" ", "") + "-" + style
     for record in font["name"].names:
         if record.nameID in (1, 16):
-            record.string = FAMILY
+            record.string = family
         elif record.nameID in (2, 17):
             record.string = style
         elif record.nameID == 4:
-            record.string = FAMILY if style == "Regular" else FAMILY + " " + style
+            record.string = family if style == "Regular" else family + " " + style
         elif record.nameID in (3, 6):
             record.string = postscript
     cff = font["CFF "].cff
@@ -81,14 +100,24 @@ def rename(font, style):
     top = cff.topDictIndex[0]
     for key in ("FullName", "FamilyName"):
         if hasattr(top, key):
-            setattr(top, key, FAMILY)
+            setattr(top, key, family)
 
 
-def cut(style, codes):
+def source_face(path, family):
+    """The face of the collection named `family`: found by name, as the
+    collection's order is not the fonts' promise."""
+    faces = TTFont(path, fontNumber=0, lazy=True).reader.numFonts
+    for number in range(faces):
+        if TTFont(path, fontNumber=number, lazy=True)["name"].getDebugName(1) == family:
+            return TTFont(path, fontNumber=number, recalcTimestamp=False)
+    sys.exit(f"{path} holds no face {family}: apt-get install fonts-noto-cjk")
+
+
+def cut(shipped, style, codes):
     source = SOURCE / f"NotoSansCJK-{style}.ttc"
     if not source.exists():
         sys.exit(f"missing {source}: apt-get install fonts-noto-cjk")
-    font = TTFont(source, fontNumber=FACE_NUMBER, recalcTimestamp=False)
+    font = source_face(source, shipped.source_family)
     options = subset.Options()
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
@@ -97,8 +126,8 @@ def cut(style, codes):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codes)
     subsetter.subset(font)
-    rename(font, style)
-    target = OUT / f"VelmoranthSans-{style}.otf"
+    rename(font, shipped.family, style)
+    target = OUT / f"{shipped.file_stem}-{style}.otf"
     font.save(target)
     return target, len(font.getGlyphOrder())
 
@@ -115,9 +144,10 @@ def write_license():
             break
         lines.append("" if line == " ." else line[1:])
     text = "\n".join(lines).strip() + "\n"
-    notice = (f"{FAMILY} is Noto Sans CJK SC cut down to the characters Velmoranth shows, renamed as the\n"
-              "license asks of modified versions.\n\n"
-              f"{TTFont(OUT / 'VelmoranthSans-Regular.otf')['name'].getDebugName(0)}\n"
+    cuts = "".join(f"{shipped.family} is {shipped.source_family} cut down to the characters Velmoranth shows.\n"
+                   for shipped in CUTS)
+    notice = (cuts + "Each is renamed as the license asks of modified versions.\n\n"
+              f"{TTFont(OUT / f'{CUTS[0].file_stem}-Regular.otf')['name'].getDebugName(0)}\n"
               "Noto is a trademark of Google Inc.\n\n")
     (OUT / "OFL.txt").write_text(notice + text, encoding="utf-8")
 
@@ -125,9 +155,10 @@ def write_license():
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     codes = unicodes()
-    for style in WEIGHTS:
-        target, glyphs = cut(style, codes)
-        print(f"wrote {target.relative_to(ROOT)}: {glyphs} glyphs for {len(codes)} characters")
+    for shipped in CUTS:
+        for style in WEIGHTS:
+            target, glyphs = cut(shipped, style, codes)
+            print(f"wrote {target.relative_to(ROOT)}: {glyphs} glyphs for {len(codes)} characters")
     write_license()
 
 
