@@ -19,18 +19,32 @@ const QString boldFace = QStringLiteral("HiraginoSans-W6");
 const QString regularFace = QStringLiteral("HiraginoSans-W4");
 constexpr qreal readingOpacity = 0.6;
 
-// A localizable text whose key is one "%@" per value joined by the separator.
-QString joined(const QStringList& values) {
+// A localizable text whose key is one "%@" per value joined by the
+// separator, in pieces: each value keeps its kind, the separators are the
+// Japanese line's.
+QList<WidgetText::Piece> joined(const QList<WidgetText::Piece>& values) {
     QStringList placeholders;
-    for (qsizetype i = 0; i < values.size(); ++i)
+    QStringList texts;
+    for (const WidgetText::Piece& value : values) {
         placeholders << QStringLiteral("%@");
-    return vl::Strings::format(placeholders.join(separator), values);
+        texts << value.text;
+    }
+    QList<WidgetText::Piece> pieces;
+    for (const auto& piece : vl::Strings::fillPieces(vl::Strings::text(placeholders.join(separator)), texts))
+        pieces.append({piece.text, piece.argument < 0 ? vl::TextKind::japanese : values[piece.argument].kind});
+    return pieces;
 }
 
-WidgetText* text(const QString& name, const QString& content, const QString& face, qreal size, qreal opacity = 1.0) {
+WidgetText* text(const QString& name, const QList<WidgetText::Piece>& content, const QString& face, qreal size,
+                 qreal opacity = 1.0) {
     auto* label = new WidgetText(content, face, size, opacity, WidgetText::Sizing::fixed);
     label->setObjectName(name);
     return label;
+}
+
+WidgetText* text(const QString& name, const QString& japanese, const QString& face, qreal size,
+                 qreal opacity = 1.0) {
+    return text(name, {{japanese, vl::TextKind::japanese}}, face, size, opacity);
 }
 
 // A title over its reading, as the medium card stacks each of its three groups.
@@ -81,7 +95,8 @@ void VelmoranthDateWidgetEntryView::buildSmall(const CalenderData& weekday) {
     column->addWidget(text(QStringLiteral("weekday"), weekday.kanji, boldFace, 20), 0, Qt::AlignHCenter);
     column->addWidget(text(QStringLiteral("weekdayReading"), weekday.hiragana, regularFace, 12, readingOpacity), 0,
                       Qt::AlignHCenter);
-    column->addWidget(text(QStringLiteral("weekdayMeaning"), weekday.localizedSignificance().value_or(QString()),
+    column->addWidget(text(QStringLiteral("weekdayMeaning"),
+                           {{weekday.localizedSignificance().value_or(QString()), vl::TextKind::interface}},
                            regularFace, 12, readingOpacity),
                       0, Qt::AlignHCenter);
     column->addStretch();
@@ -101,16 +116,22 @@ void VelmoranthDateWidgetEntryView::buildMedium(const CalenderCombile& calendar)
     groups->addLayout(
         group(text(QStringLiteral("weekday"), weekday.kanji, boldFace, 24),
               text(QStringLiteral("weekdayReading"),
-                   joined({weekday.localizedSignificance().value_or(QString()), weekday.hiragana, weekday.romaji}),
+                   joined({{weekday.localizedSignificance().value_or(QString()), vl::TextKind::interface},
+                           {weekday.hiragana, vl::TextKind::japanese},
+                           {weekday.romaji, vl::TextKind::japanese}}),
                    regularFace, 10, readingOpacity)));
     groups->addStretch();
     groups->addLayout(group(
         text(QStringLiteral("month"), monthTitle(calendar), boldFace, 12),
-        text(QStringLiteral("monthReading"), joined({month.hiragana, month.romaji}), regularFace, 10, readingOpacity)));
+        text(QStringLiteral("monthReading"),
+             joined({{month.hiragana, vl::TextKind::japanese}, {month.romaji, vl::TextKind::japanese}}), regularFace,
+             10, readingOpacity)));
     groups->addStretch();
     groups->addLayout(
         group(text(QStringLiteral("day"), dayTitle(calendar), boldFace, 12),
-              text(QStringLiteral("dayReading"), joined({day.hiragana, day.romaji}), regularFace, 10, readingOpacity)));
+              text(QStringLiteral("dayReading"),
+                   joined({{day.hiragana, vl::TextKind::japanese}, {day.romaji, vl::TextKind::japanese}}),
+                   regularFace, 10, readingOpacity)));
     row->addLayout(groups);
 
     auto* picture = new WidgetPicture(resizedImage(WidgetPictures::weekday(weekday.romaji), 130, 130), {65, 65}, 0);

@@ -20,6 +20,13 @@ constexpr int padding = 17;
 constexpr qreal readingOpacity = 0.6;
 constexpr qreal placeholderOpacity = 0.4;
 
+WidgetText* text(const QString& name, const QList<WidgetText::Piece>& content, const QString& face, qreal size,
+                 qreal opacity, WidgetText::Sizing sizing) {
+    auto* label = new WidgetText(content, face, size, opacity, sizing);
+    label->setObjectName(name);
+    return label;
+}
+
 WidgetText* text(const QString& name, const QString& content, const QString& face, qreal size, qreal opacity,
                  WidgetText::Sizing sizing) {
     auto* label = new WidgetText(content, face, size, opacity, sizing);
@@ -27,8 +34,10 @@ WidgetText* text(const QString& name, const QString& content, const QString& fac
     return label;
 }
 
+// The word, or the request to learn some first in the interface language.
 WidgetText* titleText(const SimpleWordEntry& entry) {
-    return text(QStringLiteral("title"), VelmoranthWordEntryView::title(entry), boldFace, 23,
+    const vl::TextKind kind = entry.word ? vl::TextKind::japanese : vl::TextKind::interface;
+    return text(QStringLiteral("title"), {{VelmoranthWordEntryView::title(entry), kind}}, boldFace, 23,
                 entry.word ? 1.0 : placeholderOpacity, WidgetText::Sizing::shrinking);
 }
 
@@ -104,9 +113,13 @@ QHBoxLayout* VelmoranthWordEntryView::dateRow(const CalenderData& weekday, bool 
     names->setSpacing(5);
     names->addWidget(text(QStringLiteral("weekday"), weekday.kanji, boldFace, 12, 1.0, WidgetText::Sizing::fixed), 0,
                      Qt::AlignLeft);
-    names->addWidget(text(QStringLiteral("weekdayReading"),
-                          vl::Strings::format(QStringLiteral("%@ %@"), {meaning, weekday.hiragana}), regularFace, 9,
-                          readingOpacity, WidgetText::Sizing::fixed),
+    // The weekday's meaning in the interface language, then its Japanese reading.
+    QList<WidgetText::Piece> reading;
+    const QString pattern = vl::Strings::text(QStringLiteral("%@ %@"));
+    for (const auto& piece : vl::Strings::fillPieces(pattern, {meaning, weekday.hiragana}))
+        reading.append({piece.text, piece.argument == 0 ? vl::TextKind::interface : vl::TextKind::japanese});
+    names->addWidget(text(QStringLiteral("weekdayReading"), reading, regularFace, 9, readingOpacity,
+                          WidgetText::Sizing::fixed),
                      0, Qt::AlignLeft);
 
     auto* row = new QHBoxLayout;

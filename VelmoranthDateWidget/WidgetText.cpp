@@ -1,6 +1,7 @@
 #include "WidgetText.h"
 
 #include <Fonts.h>
+#include <SystemFont.h>
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -15,6 +16,22 @@ namespace {
 constexpr qreal smallestScale = 0.01;
 
 }  // namespace
+
+WidgetText::WidgetText(const QList<Piece>& pieces, const QString& face, qreal size, qreal opacity, Sizing sizing,
+                       QWidget* parent)
+    : WidgetText(QString(), face, size, opacity, sizing, parent) {
+    if (pieces.isEmpty())
+        return;
+    m_font = vl::fontOfKind(m_font, pieces.first().kind);
+    for (const Piece& piece : pieces) {
+        if (piece.kind != pieces.first().kind) {
+            QTextCharFormat format;
+            format.setFont(vl::fontOfKind(m_font, piece.kind));
+            m_pieceFormats.append({int(m_text.size()), int(piece.text.size()), format});
+        }
+        m_text += piece.text;
+    }
+}
 
 WidgetText::WidgetText(QString text, const QString& face, qreal size, qreal opacity, Sizing sizing, QWidget* parent)
     : QWidget(parent),
@@ -35,8 +52,27 @@ WidgetText::WidgetText(QString text, const QString& face, qreal size, qreal opac
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+std::unique_ptr<QTextLayout> WidgetText::piecesLine() const {
+    auto layout = std::make_unique<QTextLayout>(m_text, m_font);
+    layout->setFormats(m_pieceFormats);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout->endLayout();
+    return layout;
+}
+
+QList<QGlyphRun> WidgetText::glyphRuns() const {
+    return piecesLine()->glyphRuns();
+}
+
 // An empty text still takes a line's height, as the texts around it expect.
 QSize WidgetText::idealSize() const {
+    if (!m_pieceFormats.isEmpty()) {
+        const std::unique_ptr<QTextLayout> layout = piecesLine();
+        const QTextLine line = layout->lineAt(0);
+        return {int(std::ceil(line.naturalTextWidth())), int(std::ceil(line.height()))};
+    }
     const QFontMetricsF metrics(m_font);
     const QSizeF size = metrics.size(0, m_text);
     return {int(std::ceil(size.width())), int(std::ceil(std::max(size.height(), metrics.height())))};
@@ -79,6 +115,11 @@ void WidgetText::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
     painter.setPen(QColor::fromRgbF(0, 0, 0, float(m_opacity)));
+    if (!m_pieceFormats.isEmpty()) {
+        const std::unique_ptr<QTextLayout> layout = piecesLine();
+        layout->draw(&painter, QPointF(0, (height() - layout->lineAt(0).height()) / 2.0));
+        return;
+    }
     switch (m_sizing) {
     case Sizing::fixed: painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text); break;
     case Sizing::wrapping: painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text); break;

@@ -87,3 +87,7 @@ std::optional<QString> Question::sourceText() const {
 std::optional<QString> Question::soundFileName() const {
     return withContent([](const auto& content) -> std::optional<QString> { return soundBaseName(content) + ".mp3"; });
 }
+
+vl::TextKind Question::textKind() const {
+    return category == QuestionCategory::intro ? vl::TextKind::interface : vl::TextKind::japanese;
+}

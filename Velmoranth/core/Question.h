@@ -8,6 +8,7 @@
 #include "NumberData.h"
 #include "QuestionCategory.h"
 #include "QuestionType.h"
+#include "TextKind.h"
 
 #include <QList>
 #include <QString>
@@ -48,6 +49,9 @@ struct Question {
     std::optional<QString> sourceText() const;
     // File name of the question's sound resource, e.g. "word_" + romaji + ".mp3".
     std::optional<QString> soundFileName() const;
+    // What the prompt and the answers are: the mother-language baseline asks
+    // in the learner's own language, every other question in Japanese.
+    vl::TextKind textKind() const;
 
 private:
     // `read` applied to the content of the type `category` names; none when

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QSet>
 
+#include <utility>
+
 namespace vl {
 
 namespace {
@@ -102,15 +104,26 @@ QString Strings::format(const QString& key, const QStringList& arguments) {
 
 QString Strings::fill(const QString& pattern, const QStringList& arguments) {
     QString result;
-    result.reserve(pattern.size());
+    for (const FilledPiece& piece : fillPieces(pattern, arguments))
+        result += piece.text;
+    return result;
+}
+
+QList<Strings::FilledPiece> Strings::fillPieces(const QString& pattern, const QStringList& arguments) {
+    QList<FilledPiece> pieces;
+    QString text;
+    const auto closeText = [&] {
+        if (!text.isEmpty())
+            pieces.append({std::exchange(text, QString()), -1});
+    };
     qsizetype next = 0;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != u'%' || i + 1 >= pattern.size()) {
-            result += pattern[i];
+            text += pattern[i];
             continue;
         }
         if (pattern[i + 1] == u'%') {
-            result += u'%';
+            text += u'%';
             ++i;
             continue;
         }
@@ -126,17 +139,20 @@ QString Strings::fill(const QString& pattern, const QStringList& arguments) {
         while (j < pattern.size() && pattern[j] == u'l')
             ++j;
         if (j >= pattern.size() || !QStringView(u"@di").contains(pattern[j])) {
-            result += pattern[i];
+            text += pattern[i];
             continue;
         }
         const qsizetype index = numbered ? number - 1 : next++;
-        if (index < arguments.size())
-            result += arguments[index];
-        else
-            result += pattern.mid(i, j - i + 1);
+        if (index < arguments.size()) {
+            closeText();
+            pieces.append({arguments[index], index});
+        } else {
+            text += pattern.mid(i, j - i + 1);
+        }
         i = j;
     }
-    return result;
+    closeText();
+    return pieces;
 }
 
 QString Strings::table() {

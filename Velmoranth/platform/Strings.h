@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,14 @@ public:
     // Fills the placeholders of a format text: "%@", "%d", "%ld", "%i" take
     // the next argument, "%2$@" a numbered one, "%%" is a percent sign.
     static QString fill(const QString& pattern, const QStringList& arguments);
+    // The same, in pieces: the pattern's own text and each argument apart
+    // (`argument` its index, -1 for the pattern's text), so that an argument
+    // can be drawn differently, as a Japanese word inside a sentence.
+    struct FilledPiece {
+        QString text;
+        qsizetype argument = -1;
+    };
+    static QList<FilledPiece> fillPieces(const QString& pattern, const QStringList& arguments);
 
     // "base", "en" or "tc": the table in use.
     static QString table();

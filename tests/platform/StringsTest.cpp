@@ -46,6 +46,22 @@ TEST(StringsFill, FillsPlaceholdersInOrder) {
     EXPECT_EQ(Strings::fill("", {"x"}), "");
 }
 
+// Each argument a piece of its own, with its index, so a caller can draw it
+// apart: a numbered placeholder keeps the argument's own index.
+TEST(StringsFill, GivesTheFilledTextInPiecesWithTheArgumentEachCameFrom) {
+    const auto pieces = [](const QString& pattern, const QStringList& arguments) {
+        QStringList shown;
+        for (const Strings::FilledPiece& piece : Strings::fillPieces(pattern, arguments))
+            shown << QString("%1:%2").arg(piece.argument).arg(piece.text);
+        return shown;
+    };
+    EXPECT_EQ(pieces("源自%@的“%@”", {"草书", "安"}),
+              QStringList({"-1:源自", "0:草书", "-1:的“", "1:安", "-1:”"}));
+    EXPECT_EQ(pieces("%2$@ of %1$@", {"a", "b"}), QStringList({"1:b", "-1: of ", "0:a"}));
+    EXPECT_EQ(pieces("100%% %@ and %d", {"done"}), QStringList({"-1:100% ", "0:done", "-1: and %d"}));
+    EXPECT_EQ(pieces("", {"x"}), QStringList());
+}
+
 class StringsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -37,6 +37,7 @@ TEST(MemoWordImpressionViewModelTest, KanjiLeadAndTheMeaningGoesIntoThePanelBefo
     EXPECT_EQ(content.romaji, "ringo");
     EXPECT_EQ(content.mainText, "林檎");
     EXPECT_EQ(content.subText, "りんご");
+    EXPECT_EQ(content.subTextKind, vl::TextKind::japanese);
     EXPECT_EQ(content.significance, "apple - often written in kana");
     EXPECT_FALSE(content.originHidden);
     EXPECT_TRUE(content.hasScene);
@@ -48,6 +49,7 @@ TEST(MemoWordImpressionViewModelTest, WithoutKanjiTheMeaningGoesUnderTheKanaAndT
     MemoWordImpressionContent content = fill(onlyKatakana);
     EXPECT_EQ(content.mainText, "バナナ");
     EXPECT_EQ(content.subText, "banana");
+    EXPECT_EQ(content.subTextKind, vl::TextKind::interface);
     EXPECT_EQ(content.significance, "from English");
 
     KanaWord withHiragana = banana();

@@ -36,21 +36,30 @@ Question card(const KanaData& shown, LangKind source, LangKind target, bool show
     return result;
 }
 
+// "From the cursive form of 加「": the kanji the kana grew out of is a run of
+// Japanese inside the sentence, which holds it once.
+QList<EtymologyRun> originSentence(const char* scriptKey, const QString& kanji) {
+    const QString sentence = vl::Strings::format("text.originated", {vl::Strings::text(scriptKey), kanji}) + "「";
+    const qsizetype at = sentence.indexOf(kanji);
+    QList<EtymologyRun> runs;
+    if (at > 0)
+        runs << EtymologyRun::plain(sentence.left(at));
+    return runs << EtymologyRun::plain(kanji, vl::TextKind::japanese)
+                << EtymologyRun::plain(sentence.mid(at + kanji.size()));
+}
+
 QList<EtymologyRun> cursiveOrigin(const KanaData& shown) {
-    return {EtymologyRun::plain(vl::Strings::format("text.originated", {vl::Strings::text("text.cursive_script"),
-                                                                         shown.hiraganaOrigin}) +
-                                "「"),
-            EtymologyRun::image("hiragana-kanji-cao/" + shown.romaji + "-kanji-cao", true), EtymologyRun::plain("」"),
-            EtymologyRun::plain("\n" + vl::Strings::text("text.cursive_script_write_as") + "「 "),
-            EtymologyRun::image(shown.romaji + "-hiragana", true), EtymologyRun::plain(" 」")};
+    return originSentence("text.cursive_script", shown.hiraganaOrigin)
+           << EtymologyRun::image("hiragana-kanji-cao/" + shown.romaji + "-kanji-cao", true)
+           << EtymologyRun::plain("」")
+           << EtymologyRun::plain("\n" + vl::Strings::text("text.cursive_script_write_as") + "「 ")
+           << EtymologyRun::image(shown.romaji + "-hiragana", true) << EtymologyRun::plain(" 」");
 }
 
 QList<EtymologyRun> regularOrigin(const KanaData& shown) {
-    return {EtymologyRun::plain(vl::Strings::format("text.originated", {vl::Strings::text("text.regular_script"),
-                                                                         shown.katakanaOrigin}) +
-                                "「"),
-            EtymologyRun::image("katakana-kanji/" + shown.romaji + "-katakana-kanji", false),
-            EtymologyRun::plain("」")};
+    return originSentence("text.regular_script", shown.katakanaOrigin)
+           << EtymologyRun::image("katakana-kanji/" + shown.romaji + "-katakana-kanji", false)
+           << EtymologyRun::plain("」");
 }
 
 class MemoImpressionViewModelTest : public QuestionScreensFixture {
@@ -69,8 +78,10 @@ TEST_F(MemoImpressionViewModelTest, ALearnCardShowsTheKanaWithItsCursiveOrigin) 
     EXPECT_TRUE(content.romajiHidden);
     EXPECT_EQ(content.mainText, "ka");
     EXPECT_EQ(content.subText, LangKind(LangKind::romaji).title());
+    EXPECT_EQ(content.subTextKind, vl::TextKind::interface);
     EXPECT_EQ(content.meaningTitle, LangKind(LangKind::hiragana).title());
     EXPECT_EQ(content.meaning, "か");
+    EXPECT_EQ(content.meaningKind, vl::TextKind::japanese);
     EXPECT_FALSE(content.significanceHidden);
     EXPECT_EQ(content.significance, cursiveOrigin(ka));
 }
@@ -78,7 +89,8 @@ TEST_F(MemoImpressionViewModelTest, ALearnCardShowsTheKanaWithItsCursiveOrigin) 
 TEST_F(MemoImpressionViewModelTest, TheWriteAsLineNeedsTheKanasOwnPicture) {
     missing = {"ka-hiragana"};
     const MemoImpressionContent content = fill(card(ka, LangKind::romaji, LangKind::hiragana));
-    EXPECT_EQ(content.significance, cursiveOrigin(ka).mid(0, 3));
+    const QList<EtymologyRun> withoutWriteAs = cursiveOrigin(ka);
+    EXPECT_EQ(content.significance, withoutWriteAs.mid(0, withoutWriteAs.size() - 3));
 }
 
 struct HiddenOrigin {
@@ -133,6 +145,8 @@ struct WordCase {
     KanaWord word;
     QString main;
     QString sub;
+    // The reading under the word, or the name of its script.
+    vl::TextKind subKind = vl::TextKind::japanese;
 };
 
 void PrintTo(const WordCase& value, std::ostream* out) {
@@ -148,7 +162,9 @@ TEST_P(WordContentTest, ShowsTheWritingAndTheReadingThereIs) {
     EXPECT_EQ(content.romaji, wordCase.word.romaji);
     EXPECT_EQ(content.mainText, wordCase.main);
     EXPECT_EQ(content.subText, wordCase.sub);
+    EXPECT_EQ(content.subTextKind, wordCase.subKind);
     EXPECT_EQ(content.meaning, "meaning");
+    EXPECT_EQ(content.meaningKind, vl::TextKind::interface);
     EXPECT_FALSE(content.romajiHidden);
     EXPECT_FALSE(content.meaningTitle.has_value());
 }
@@ -159,11 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"kanjiAndKatakana", word("pan", "麺麭", std::nullopt, "パン", "meaning"), "麺麭", "パン"},
                       WordCase{"kanjiAlone", word("x", "字", std::nullopt, std::nullopt, "meaning"), "字", ""},
                       WordCase{"hiraganaAlone", word("ne", std::nullopt, "ね", std::nullopt, "meaning"), "ね",
-                               "Hiragana"},
+                               "Hiragana", vl::TextKind::interface},
                       WordCase{"katakanaAlone", word("pen", std::nullopt, std::nullopt, "ペン", "meaning"), "ペン",
-                               "Katakana"},
+                               "Katakana", vl::TextKind::interface},
                       WordCase{"noWriting", word("none", std::nullopt, std::nullopt, std::nullopt, "meaning"), "",
-                               "Katakana"}),
+                               "Katakana", vl::TextKind::interface}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MemoImpressionViewModelTest, AWordNoteShowsInTheInterfaceLanguageOnly) {
@@ -199,7 +215,8 @@ struct CalenderCase {
     std::optional<QString> traditionalName;
     std::optional<QString> note;
     QString meaning;
-    std::optional<QString> significance;
+    vl::TextKind meaningKind;
+    std::optional<QList<EtymologyRun>> significance;
 };
 
 void PrintTo(const CalenderCase& value, std::ostream* out) {
@@ -224,21 +241,30 @@ TEST_P(CalenderContentTest, ShowsTheTraditionalNameAndTheNoteWhereThereAreSome) 
     EXPECT_EQ(content.mainText, "一月");
     EXPECT_EQ(content.subText, "いちがつ");
     EXPECT_EQ(content.romaji, "ichigatsu");
+    EXPECT_EQ(content.subTextKind, vl::TextKind::japanese);
     EXPECT_EQ(content.meaning, calenderCase.meaning);
+    EXPECT_EQ(content.meaningKind, calenderCase.meaningKind);
     EXPECT_EQ(content.significanceHidden, !calenderCase.significance.has_value());
     if (calenderCase.significance) {
-        EXPECT_EQ(content.significance, QList<EtymologyRun>{EtymologyRun::plain(*calenderCase.significance)});
+        EXPECT_EQ(content.significance, calenderCase.significance);
     }
 }
 
+// The month's old name is Japanese inside the note in the learner's language;
+// the English name stands where the kanji do in Chinese.
+const auto japanese = vl::TextKind::japanese;
+const auto interface = vl::TextKind::interface;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalenderContentTest,
-    ::testing::Values(CalenderCase{"both", QString("睦月"), QString("the month of harmony"), "January",
-                                   QString("睦月 the month of harmony")},
-                      CalenderCase{"nameOnly", QString("睦月"), std::nullopt, "January", QString("睦月")},
+    ::testing::Values(CalenderCase{"both", QString("睦月"), QString("the month of harmony"), "January", japanese,
+                                   QList<EtymologyRun>{EtymologyRun::plain("睦月", japanese),
+                                                       EtymologyRun::plain(" the month of harmony", interface)}},
+                      CalenderCase{"nameOnly", QString("睦月"), std::nullopt, "January", japanese,
+                                   QList<EtymologyRun>{EtymologyRun::plain("睦月", japanese)}},
                       CalenderCase{"noteOnly", std::nullopt, QString("the month of harmony"), "the month of harmony",
-                                   std::nullopt},
-                      CalenderCase{"neither", std::nullopt, std::nullopt, "January", std::nullopt}),
+                                   interface, std::nullopt},
+                      CalenderCase{"neither", std::nullopt, std::nullopt, "January", japanese, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MemoImpressionViewModelTest, AnIntroQuestionChangesNothing) {

@@ -58,6 +58,7 @@ TEST_F(MemoSummeryModelTest, RowsShowPromptTimeAndGrade) {
                                  {kanaA});
     const SummeryRow row = model.rows().at(0);
     EXPECT_EQ(row.kanaText, "a");
+    EXPECT_EQ(row.kanaTextKind, vl::TextKind::japanese);
     EXPECT_EQ(row.responseTimeText, "1.50s");
     EXPECT_EQ(row.status, TestStatus::improved);
     EXPECT_EQ(row.gradeText, "Faster");
@@ -75,6 +76,16 @@ TEST_F(MemoSummeryModelTest, BaselineSummaryGradesNothingAndNamesTheAverage) {
     }
     EXPECT_EQ(model.headerTitle(), "Baseline test: summary");
     EXPECT_EQ(model.headerDescription(), "Your native-language baseline: 5.00s");
+}
+
+// The baseline's words are the learner's own language, not Japanese.
+TEST_F(MemoSummeryModelTest, BaselineRowsShowTheirWordsAsTheLearnersLanguage) {
+    const Question baseline("b", Answer("the", std::nullopt, AnswerType::text), QuestionType::choice, {},
+                            QuestionData(QStringLiteral("ðə")), LangKind::phonetic_symbol, LangKind::english,
+                            QuestionCategory::intro);
+    const MemoSummeryModel model({{answered(baseline, 1.0)}, MemoMode::intro, std::nullopt}, std::nullopt, {});
+    EXPECT_EQ(model.rows().at(0).kanaText, "ðə");
+    EXPECT_EQ(model.rows().at(0).kanaTextKind, vl::TextKind::interface);
 }
 
 TEST_F(MemoSummeryModelTest, LessonRowWithoutAKnownKanaIsNotGraded) {

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Module.h"
 #include "Resources.h"
+#include "Strings.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -32,8 +33,10 @@ QGuiApplication& application() {
     static int argc = 1;
     static char name[] = "resource_check";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit it would remove the fonts the program added
+    // after Qt's per-thread font cache is gone.
+    static auto* app = new QGuiApplication(argc, argv);
+    return *app;
 }
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
@@ -193,15 +196,29 @@ TEST(ResourceCheck, EverySoundDecodesToAShortClip) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
 }
 
+// The Hiragino faces (and the canvas's) draw Japanese text, PingFang the
+// interface's: each a shipped font of the right region.
 TEST(ResourceCheck, NamedFacesMapOntoInstalledFonts) {
     application();
+    vl::Strings::setTableForTesting("base");
+    // Read once the shipped fonts are registered, as the first font asked for does.
+    vl::Fonts::font("PingFangSC-Regular", 14);
     const QStringList installed = QFontDatabase::families();
-    for (const QString face : {"HiraginoSans-W6", "HiraginoSans-W4", "PingFangSC-Regular", "Marker Felt"}) {
-        const QFont font = vl::Fonts::font(face, 14);
-        EXPECT_TRUE(installed.contains(font.family())) << face.toStdString() << " -> " << font.family().toStdString();
-        EXPECT_EQ(QFontInfo(font).family(), font.family()) << face.toStdString();
+    const struct {
+        const char* face;
+        const char* family;
+    } faces[] = {{"HiraginoSans-W6", "Velmoranth Sans JP"},
+                 {"HiraginoSans-W4", "Velmoranth Sans JP"},
+                 {"PingFangSC-Regular", "Velmoranth Sans"},
+                 {"Marker Felt", "Velmoranth Sans JP"}};
+    for (const auto& face : faces) {
+        const QFont font = vl::Fonts::font(face.face, 14);
+        EXPECT_EQ(font.family(), face.family) << face.face;
+        EXPECT_TRUE(installed.contains(font.family())) << face.face;
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << face.face;
     }
     EXPECT_GT(vl::Fonts::font("HiraginoSans-W6", 14).weight(), vl::Fonts::font("HiraginoSans-W4", 14).weight());
+    vl::Strings::setTableForTesting({});
 }
 
 // Every text of the content database, whatever its table or column.
@@ -224,10 +241,12 @@ QString contentTexts() {
     return texts;
 }
 
-// The interface font ships cut down to the characters the program writes
+// The shipped fonts are cut down to the characters the program writes
 // (tools/fonts/interface_font.py); a string or a row added since would fall
 // back to the full system font, a few milliseconds and megabytes at start.
-TEST(ResourceCheck, TheInterfaceFontHoldsEveryCharacterOfTheStringsAndTheContent) {
+// Every cut holds them all: the Japanese one draws the Japanese text (and
+// English), the Chinese ones the interface.
+TEST(ResourceCheck, TheShippedFontsHoldEveryCharacterOfTheStringsAndTheContent) {
     application();
     QString texts = contentTexts();
     ASSERT_FALSE(texts.isEmpty());
@@ -236,7 +255,8 @@ TEST(ResourceCheck, TheInterfaceFontHoldsEveryCharacterOfTheStringsAndTheContent
         ASSERT_TRUE(strings.open(QIODevice::ReadOnly)) << language.toStdString();
         texts += QString::fromUtf8(strings.readAll());
     }
-    for (const char* face : {"VelmoranthSans-Regular", "VelmoranthSans-Bold"}) {
+    for (const char* face : {"VelmoranthSansJP-Regular", "VelmoranthSansJP-Bold", "VelmoranthSans-Regular",
+                             "VelmoranthSans-Bold", "VelmoranthSansTC-Regular", "VelmoranthSansTC-Bold"}) {
         const QRawFont font(vl::Resources::path(face, "otf"), 12);
         ASSERT_TRUE(font.isValid()) << face;
         QString lacking;

@@ -1,3 +1,4 @@
+#include "Letterforms.h"
 #include "WidgetFixture.h"
 
 #include <makeCalenderCombile.h>
@@ -10,8 +11,10 @@
 #include <WidgetText.h>
 
 #include <QLayout>
+#include <QRawFont>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -162,6 +165,53 @@ TEST_F(EntryViewTest, ALongTitleShrinksOnOneLine) {
     EXPECT_DOUBLE_EQ(
         text(*laidOut<VelmoranthWordEntryView>(wordEntry(1), WidgetFamily::systemMedium, {364, 170}), "title").scale(),
         1.0);
+}
+
+// The widgets draw the words and the dates in Japanese letterforms in every
+// interface language, and the weekday's meaning beside its reading in the
+// interface's own.
+TEST_F(EntryViewTest, JapaneseIsDrawnInJapaneseLetterformsAndTheMeaningInTheInterfaceLanguages) {
+    struct Case {
+        const char* table;
+        QStringList meaningFamilies;
+    };
+    const Case cases[] = {{"base", {"Velmoranth Sans", "Noto Sans CJK SC"}},
+                          {"en", {"Velmoranth Sans JP", "Noto Sans CJK JP"}},
+                          {"tc", {"Velmoranth Sans TC", "Noto Sans CJK TC"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        vl::Strings::setTableForTesting(c.table);
+        const auto wordTitle = [this](const QString& character) {
+            SimpleWordEntry entry = wordEntry(1);
+            entry.word->kanji = character;
+            return text(*laidOut<VelmoranthWordEntryView>(entry, WidgetFamily::systemMedium, {364, 170}), "title")
+                .glyphRuns();
+        };
+        EXPECT_EQ(letterforms::drawnOtherwise(letterforms::characters, wordTitle, letterforms::japaneseFace), "");
+        const auto weekday = [this](const QString& character) {
+            CalenderCombile day = calendar;
+            day.weekdayData.kanji = character;
+            const SimpleEntry entry(local(2024, 12, 31, 9), day);
+            return text(*laidOut<VelmoranthDateWidgetEntryView>(entry, WidgetFamily::systemSmall, {170, 170}),
+                        "weekday")
+                .glyphRuns();
+        };
+        EXPECT_EQ(letterforms::drawnOtherwise(letterforms::characters, weekday, letterforms::japaneseFace), "");
+
+        const SimpleEntry entry(local(2024, 12, 31, 9), calendar);
+        const auto medium = laidOut<VelmoranthDateWidgetEntryView>(entry, WidgetFamily::systemMedium, {364, 170});
+        // "meaning · reading · romaji": the leftmost glyphs are the meaning's,
+        // the rightmost the romaji's.
+        QList<QGlyphRun> reading = text(*medium, "weekdayReading").glyphRuns();
+        ASSERT_FALSE(reading.isEmpty());
+        std::sort(reading.begin(), reading.end(), [](const QGlyphRun& a, const QGlyphRun& b) {
+            return a.positions().first().x() < b.positions().first().x();
+        });
+        EXPECT_TRUE(c.meaningFamilies.contains(reading.first().rawFont().familyName()))
+            << reading.first().rawFont().familyName().toStdString();
+        EXPECT_EQ(reading.last().rawFont().familyName().toStdString(), "Velmoranth Sans JP");
+    }
+    vl::Strings::setTableForTesting({});
 }
 
 TEST_F(EntryViewTest, AFamilyNotOfferedShowsOnlyTheGreeting) {

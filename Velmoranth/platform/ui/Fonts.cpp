@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "SystemFont.h"
+
 #include <QHash>
 
 namespace vl {
@@ -7,18 +9,18 @@ namespace vl {
 namespace {
 
 struct Face {
-    QString family;
+    TextKind kind;
     QFont::Weight weight;
 };
 
-// Debian's Noto CJK packages ship the regular and bold weights; W6 is a
-// semibold, so it takes the bold one rather than a synthesised weight.
+// W6 is a semibold: the shipped fonts' bold face draws it rather than a
+// synthesised weight.
 const QHash<QString, Face>& faces() {
     static const QHash<QString, Face> table{
-        {"HiraginoSans-W6", {"Noto Sans CJK JP", QFont::Bold}},
-        {"HiraginoSans-W4", {"Noto Sans CJK JP", QFont::Normal}},
-        {"PingFangSC-Regular", {"Noto Sans CJK SC", QFont::Normal}},
-        {"Marker Felt", {"Noto Sans CJK JP", QFont::Normal}},
+        {"HiraginoSans-W6", {TextKind::japanese, QFont::Bold}},
+        {"HiraginoSans-W4", {TextKind::japanese, QFont::Normal}},
+        {"PingFangSC-Regular", {TextKind::interface, QFont::Normal}},
+        {"Marker Felt", {TextKind::japanese, QFont::Normal}},
     };
     return table;
 }
@@ -26,16 +28,15 @@ const QHash<QString, Face>& faces() {
 }  // namespace
 
 QString Fonts::family(const QString& faceName) {
-    const auto it = faces().constFind(faceName);
-    return it == faces().cend() ? faceName : it->family;
+    return faces().contains(faceName) ? font(faceName, 12).family() : faceName;
 }
 
 QFont Fonts::font(const QString& faceName, qreal size) {
     const auto it = faces().constFind(faceName);
-    QFont result(family(faceName));
-    result.setPixelSize(qMax(1, qRound(size)));
     if (it != faces().cend())
-        result.setWeight(it->weight);
+        return systemFont(size, it->weight, it->kind);
+    QFont result(faceName);
+    result.setPixelSize(qMax(1, qRound(size)));
     return result;
 }
 

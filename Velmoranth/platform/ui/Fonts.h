@@ -7,10 +7,12 @@ namespace vl {
 
 // The font faces the screens and the widget name ("HiraginoSans-W6",
 // "PingFangSC-Regular", the drawing canvas's "Marker Felt") are not on this
-// platform; this is the one place that maps each onto an installed face.
+// platform; this is the one place that maps each onto the system font of the
+// kind of text it draws: the Hiragino faces (and the canvas's) Japanese text,
+// PingFang the interface's.
 class Fonts {
 public:
-    // The installed family a named face is drawn with; unknown names are returned unchanged.
+    // The first family a named face is drawn with; unknown names are returned unchanged.
     static QString family(const QString& faceName);
 
     // A font of the named face with the weight the face stands for, at a size

@@ -1,6 +1,7 @@
 #include "SystemFont.h"
 
 #include "Resources.h"
+#include "Strings.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -10,6 +11,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <iterator>
@@ -19,48 +22,90 @@ namespace vl {
 
 namespace {
 
-// The interface font ships with the program (tools/fonts/interface_font.py):
-// Noto Sans CJK SC cut down to the characters the program's texts use. Noto
-// Sans CJK itself follows, for anything the cut lacks.
-constexpr char shippedFamily[] = "Velmoranth Sans";
-constexpr const char* shippedFiles[] = {"VelmoranthSans-Regular", "VelmoranthSans-Bold"};
+// The fonts the program ships (tools/fonts/interface_font.py): Noto Sans CJK
+// of each region whose letterforms the program draws, cut down to the
+// characters the program's texts use. The full face of the same region
+// follows each, for anything the cut lacks; never another region's, whose
+// letterforms would be wrong.
+struct ShippedFace {
+    const char* family;
+    const char* fileStem;
+    const char* regionFamily;
+};
 
-// Set once the font configuration itself holds the shipped font, before the
-// font database was first read: the database then lists it as installed.
+constexpr ShippedFace simplifiedChinese{"Velmoranth Sans", "VelmoranthSans", "Noto Sans CJK SC"};
+constexpr ShippedFace traditionalChinese{"Velmoranth Sans TC", "VelmoranthSansTC", "Noto Sans CJK TC"};
+constexpr ShippedFace japanese{"Velmoranth Sans JP", "VelmoranthSansJP", "Noto Sans CJK JP"};
+constexpr const ShippedFace* shippedFaces[] = {&simplifiedChinese, &traditionalChinese, &japanese};
+constexpr const char* shippedWeights[] = {"Regular", "Bold"};
+
+// The one rule for the letterforms of a text. English interface text takes
+// the Japanese face: its Latin letters are those of every region, its
+// quotation marks and middle dots the proportional Latin ones rather than
+// full-width, and the only kanji an English text holds are Japanese words.
+const ShippedFace& faceFor(TextKind kind) {
+    if (kind == TextKind::japanese)
+        return japanese;
+    const QString table = Strings::table();
+    if (table == QLatin1String("tc"))
+        return traditionalChinese;
+    if (table == QLatin1String("en"))
+        return japanese;
+    return simplifiedChinese;
+}
+
+QStringList shippedFileNames() {
+    QStringList names;
+    for (const ShippedFace* face : shippedFaces) {
+        for (const char* weight : shippedWeights)
+            names << QLatin1String(face->fileStem) + u'-' + QLatin1String(weight);
+    }
+    return names;
+}
+
+// Set once the font configuration itself holds the shipped fonts, before the
+// font database was first read: the database then lists them as installed.
 std::atomic<bool> inConfiguration{false};
 
-// Named, so kana and hanzi never fall back to boxes and screenshots stay
+// Named, so kana and kanji never fall back to boxes and screenshots stay
 // stable from one machine to the next.
-const QStringList& preferredFamilies() {
-    static const QStringList families{shippedFamily, "Noto Sans CJK SC", "Noto Sans CJK JP"};
-    return families;
+QStringList preferredFamilies(const ShippedFace& face) {
+    return {QLatin1String(face.family), QLatin1String(face.regionFamily)};
 }
 
-// The installed ones of the preferred families, in order; the desktop's
+// The installed ones of a face's preferred families, in order; the desktop's
 // general font where none is.
-const QStringList& systemFamilies() {
-    static const QStringList families = [] {
-        registerInterfaceFonts();
-        const QStringList installed = QFontDatabase::families();
-        QStringList found;
-        for (const QString& candidate : preferredFamilies()) {
-            if (installed.contains(candidate))
-                found << candidate;
-        }
-        if (found.isEmpty())
-            found << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+QStringList installedFamilies(const ShippedFace& face) {
+    registerInterfaceFonts();
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& candidate : preferredFamilies(face)) {
+        if (installed.contains(candidate))
+            found << candidate;
+    }
+    if (found.isEmpty())
+        found << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return found;
+}
+
+const QStringList& systemFamilies(const ShippedFace& face) {
+    static const auto families = [] {
+        std::array<QStringList, std::size(shippedFaces)> found;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            found[i] = installedFamilies(*shippedFaces[i]);
         return found;
     }();
-    return families;
+    const auto* position = std::find(std::begin(shippedFaces), std::end(shippedFaces), &face);
+    return families[std::size_t(position - std::begin(shippedFaces))];
 }
 
-// The shipped font has a regular and a bold face, and any other weight draws
+// A shipped font has a regular and a bold face, and any other weight draws
 // with the nearer of the two, as the font database picks it. Named as that
 // face, each size makes one font engine per face rather than one per weight
 // asked for: some 0.7 ms each on the way to the first window, and a glyph
 // cache each.
-QFont::Weight drawnWeight(QFont::Weight weight) {
-    if (systemFamilies().constFirst() != QLatin1String(shippedFamily))
+QFont::Weight drawnWeight(const ShippedFace& face, QFont::Weight weight) {
+    if (systemFamilies(face).constFirst() != QLatin1String(face.family))
         return weight;
     return weight >= QFont::DemiBold ? QFont::Bold : QFont::Normal;
 }
@@ -69,7 +114,7 @@ QFont::Weight drawnWeight(QFont::Weight weight) {
 
 QStringList interfaceFontFiles() {
     QStringList files;
-    for (const char* name : shippedFiles) {
+    for (const QString& name : shippedFileNames()) {
         if (const QString path = Resources::path(name, "otf"); !path.isEmpty())
             files << path;
     }
@@ -79,7 +124,7 @@ QStringList interfaceFontFiles() {
 void addInterfaceFontsToConfiguration(const QStringList& files) {
     // Anything missing is told, and registered as well as it can be, on the
     // main thread.
-    if (files.size() != qsizetype(std::size(shippedFiles)))
+    if (files.size() != shippedFileNames().size())
         return;
     for (const QString& file : files) {
         const QByteArray encoded = QFile::encodeName(file);
@@ -94,25 +139,38 @@ void registerInterfaceFonts() {
     std::call_once(once, [] {
         if (inConfiguration)
             return;
-        for (const char* name : shippedFiles) {
+        for (const QString& name : shippedFileNames()) {
             const QString path = Resources::path(name, "otf");
             if (path.isEmpty() || QFontDatabase::addApplicationFont(path) < 0)
-                qWarning().noquote() << "Interface font" << name
+                qWarning().noquote() << "Shipped font" << name
                                      << "is missing or unreadable; the system's Noto Sans CJK draws instead";
         }
     });
 }
 
-QFont systemFont(qreal size, QFont::Weight weight) {
+QFont systemFont(qreal size, QFont::Weight weight, TextKind kind) {
+    const ShippedFace& face = faceFor(kind);
     QFont font;
-    font.setFamilies(systemFamilies());
+    font.setFamilies(systemFamilies(face));
     font.setPixelSize(qMax(1, qRound(size)));
-    font.setWeight(drawnWeight(weight));
+    font.setWeight(drawnWeight(face, weight));
     return font;
 }
 
-QFont boldSystemFont(qreal size) {
-    return systemFont(size, QFont::Bold);
+QFont boldSystemFont(qreal size, TextKind kind) {
+    return systemFont(size, QFont::Bold, kind);
+}
+
+QFont japaneseFont(qreal size, QFont::Weight weight) {
+    return systemFont(size, weight, TextKind::japanese);
+}
+
+QFont fontOfKind(const QFont& font, TextKind kind) {
+    return systemFont(font.pixelSize(), QFont::Weight(font.weight()), kind);
+}
+
+QStringList fontFamilies(TextKind kind) {
+    return systemFamilies(faceFor(kind));
 }
 
 QFont fontFittingWidth(const QFont& font, const QString& text, qreal width) {
@@ -133,7 +191,7 @@ void useSystemFamilyByDefault() {
     QFont font = QGuiApplication::font();
     // Named rather than looked up, so the font database is read only when the
     // first text is measured.
-    font.setFamilies(preferredFamilies() + font.families());
+    font.setFamilies(preferredFamilies(faceFor(TextKind::interface)) + font.families());
     QGuiApplication::setFont(font);
 }
 

@@ -10,13 +10,17 @@ MemoCell::MemoCell(QWidget* parent) : AnswerStatusCell(parent), m_memoImageView(
     m_memoImageView->hide();
     // The cream border of a cell that no theme has coloured yet.
     face().borderColor = QColor::fromRgbF(241.9f / 255, 232.0f / 255, 171.0f / 255);
-    memoLabel()->setFont(vl::systemFont(30, QFont::Medium));
+    setTextKind(vl::TextKind::interface);
     setLabelTextColor(memoLabel(), Qt::white);
 }
 
 void MemoCell::setAnswer(std::optional<Answer> answer) {
     m_answer = std::move(answer);
     showAnswer();
+}
+
+void MemoCell::setTextKind(vl::TextKind kind) {
+    memoLabel()->setFont(vl::systemFont(30, QFont::Medium, kind));
 }
 
 void MemoCell::showAnswer() {

@@ -5,6 +5,7 @@
 #include "LangKind.h"
 
 #include <ImageView.h>
+#include <TextKind.h>
 
 #include <optional>
 
@@ -21,6 +22,9 @@ public:
     void setTargetKind(std::optional<LangKind> kind) { m_targetKind = kind; }
     const std::optional<Answer>& answer() const { return m_answer; }
     void setAnswer(std::optional<Answer> answer);
+    // The letterforms of the option's text: Japanese but in the
+    // mother-language baseline.
+    void setTextKind(vl::TextKind kind);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -36,6 +36,7 @@ void MemoChoiceViewController::updateQuestion() {
     m_model.updateQuestion(question(), m_random);
     if (!m_model.isFilled())
         return;
+    romajiLabel()->setFont(vl::systemFont(promptFontSize, QFont::Medium, question()->textKind()));
     romajiLabel()->setText(m_model.prompt().value_or(QString()));
     romajiSubsLabel()->setText(m_model.promptKindTitle());
     speakerButton()->setVisible(m_model.hasSound());
@@ -147,6 +148,7 @@ void MemoChoiceViewController::reloadGrid() {
         cell->restoreStatus(m_model.status(i));
         cell->setAnswer(m_model.answers()[i]);
         cell->setTargetKind(targetKind);
+        cell->setTextKind(question() ? question()->textKind() : vl::TextKind::interface);
         connect(cell, &MemoCell::clicked, this, [this, i] { selectAnswer(i); });
         cell->show();
         m_cells << cell;

@@ -2,6 +2,8 @@
 
 #include "EtymologyRun.h"
 
+#include <TextKind.h>
+
 #include <QList>
 #include <QString>
 
@@ -14,8 +16,12 @@ struct MemoImpressionContent {
     bool romajiHidden = false;
     std::optional<QString> mainText;
     std::optional<QString> subText;
+    // The romaji and the main text are Japanese; the line under the main text
+    // and the meaning are what the item makes them.
+    vl::TextKind subTextKind = vl::TextKind::japanese;
     std::optional<QString> meaningTitle;
     std::optional<QString> meaning;
+    vl::TextKind meaningKind = vl::TextKind::interface;
     // The etymology panel: its title and text, shown only when not hidden.
     std::optional<QList<EtymologyRun>> significance;
     bool significanceHidden = false;

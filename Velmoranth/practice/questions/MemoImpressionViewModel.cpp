@@ -15,9 +15,11 @@ void fillWord(const KanaWord& word, MemoImpressionContent& content) {
     } else if (word.hiragana) {
         content.mainText = *word.hiragana;
         content.subText = vl::Strings::text("title.hiragana");
+        content.subTextKind = vl::TextKind::interface;
     } else {
         content.mainText = word.katakana.value_or(QString());
         content.subText = vl::Strings::text("title.katakana");
+        content.subTextKind = vl::TextKind::interface;
     }
     if (const auto significance = word.localizedSignificance())
         content.significance = QList<EtymologyRun>{EtymologyRun::plain(*significance)};
@@ -35,18 +37,33 @@ void fillNumber(const NumberData& number, MemoImpressionContent& content) {
 
 void fillCalender(const CalenderData& calender, MemoImpressionContent& content) {
     content.romaji = calender.romaji;
+    // The day's or month's name in kanji, or in English where the interface
+    // is English, whose Latin letters every face draws alike.
     content.meaning = calender.localizedKanji();
+    content.meaningKind = vl::TextKind::japanese;
     content.mainText = calender.kanji;
     content.subText = calender.hiragana;
     const auto note = calender.localizedSignificance();
     if (calender.traditional_name) {
-        const QString text = note ? *calender.traditional_name + " " + *note : *calender.traditional_name;
-        content.significance = QList<EtymologyRun>{EtymologyRun::plain(text)};
-    } else {
+        QList<EtymologyRun> runs{EtymologyRun::plain(*calender.traditional_name, vl::TextKind::japanese)};
         if (note)
+            runs << EtymologyRun::plain(" " + *note);
+        content.significance = runs;
+    } else {
+        if (note) {
             content.meaning = *note;
+            content.meaningKind = vl::TextKind::interface;
+        }
         content.significanceHidden = true;
     }
+}
+
+// Text of one kind joins the run before it where that is text of the same kind.
+void appendText(QList<EtymologyRun>& runs, const QString& text, vl::TextKind kind) {
+    if (!runs.isEmpty() && runs.last().imageName.isEmpty() && runs.last().kind == kind)
+        runs.last().text += text;
+    else
+        runs << EtymologyRun::plain(text, kind);
 }
 
 }  // namespace
@@ -86,6 +103,8 @@ void MemoImpressionViewModel::fillKana(const Question& question, const KanaData&
     const auto sourceOrigin = fillKanaSide(question, kana, question.sourceKind, content.mainText);
     const auto targetOrigin = fillKanaSide(question, kana, question.targetKind, content.meaning);
     content.subText = question.sourceKind.title();
+    content.subTextKind = vl::TextKind::interface;
+    content.meaningKind = vl::TextKind::japanese;
     content.meaningTitle = question.targetKind.title();
     // The target side has the last word; the source side's origin stands in
     // when the target has none to show.
@@ -119,11 +138,12 @@ std::optional<QList<EtymologyRun>> MemoImpressionViewModel::fillOrigin(const Que
         return std::nullopt;
     const bool cursive = scriptName == vl::Strings::text("text.cursive_script");
     const bool regular = scriptName == vl::Strings::text("text.regular_script");
-    QList<EtymologyRun> runs{
-        EtymologyRun::plain(vl::Strings::format("text.originated", {scriptName, origin}) + "「"),
-        EtymologyRun::image(imageName, !regular),
-        EtymologyRun::plain("」"),
-    };
+    // The kanji the kana grew out of is Japanese inside the sentence around it.
+    QList<EtymologyRun> runs;
+    for (const auto& piece : vl::Strings::fillPieces(vl::Strings::text("text.originated"), {scriptName, origin}))
+        appendText(runs, piece.text, piece.argument == 1 ? vl::TextKind::japanese : vl::TextKind::interface);
+    appendText(runs, "「", vl::TextKind::interface);
+    runs << EtymologyRun::image(imageName, !regular) << EtymologyRun::plain("」");
     const QString ownImage = hiraganaImageName(kana);
     if (cursive && m_imageExists(ownImage)) {
         runs << EtymologyRun::plain("\n" + vl::Strings::text("text.cursive_script_write_as") + "「 ")

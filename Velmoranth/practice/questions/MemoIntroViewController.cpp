@@ -2,7 +2,6 @@
 
 #include "BaselineQuestions.h"
 
-#include <Fonts.h>
 #include <Strings.h>
 #include <SystemFont.h>
 #include <VLButton.h>
@@ -21,10 +20,10 @@ MemoIntroViewController::MemoIntroViewController(vl::Clock& clock, QWidget* pare
     layout->addStretch(1);
     m_mainTextLabel->setWordWrap(true);
     m_mainTextLabel->setAlignment(Qt::AlignCenter);
-    m_mainTextLabel->setFont(vl::Fonts::font(QStringLiteral("PingFangSC-Regular"), 20));
+    m_mainTextLabel->setFont(vl::systemFont(20));
     m_subTextLabel->setWordWrap(true);
     m_subTextLabel->setAlignment(Qt::AlignCenter);
-    m_subTextLabel->setFont(vl::Fonts::font(QStringLiteral("PingFangSC-Regular"), 34));
+    m_subTextLabel->setFont(vl::systemFont(34));
     layout->addWidget(m_mainTextLabel);
     layout->addWidget(m_subTextLabel);
     layout->addStretch(1);

@@ -12,6 +12,7 @@
 #include <Strings.h>
 #include <SystemFont.h>
 #include <TextAttachment.h>
+#include <insertText.h>
 
 #include <QLabel>
 #include <QTextCursor>
@@ -25,6 +26,7 @@ constexpr int titleHeight = 28;
 constexpr QSize continueSize(200, 50);
 constexpr int continueBottomMargin = 60;
 constexpr qreal mainTextSize = 64;
+constexpr qreal subTextSize = 18;
 
 int visibleHeight(const QWidget* widget, int width) {
     if (widget->isHidden())
@@ -61,9 +63,9 @@ void MemoWordImpressionWithoutSceneViewController::buildViews() {
     m_targetKindView = makeArea(this);
     m_originView = makeArea(this);
     m_footerView = makeArea(this);
-    m_romajiLabel = makeLabel(m_sourceKindView, 24);
-    m_mainTextLabel = makeLabel(m_sourceKindView, mainTextSize);
-    m_subTextLabel = makeLabel(m_sourceKindView, 18);
+    m_romajiLabel = makeLabel(m_sourceKindView, 24, Qt::white, vl::TextKind::japanese);
+    m_mainTextLabel = makeLabel(m_sourceKindView, mainTextSize, Qt::white, vl::TextKind::japanese);
+    m_subTextLabel = makeLabel(m_sourceKindView, subTextSize);
     m_speakerButton = IconButton::makeSpeaker(m_sourceKindView, Qt::white, Qt::white);
     m_meaningTitleLabel = makeLabel(m_targetKindView, 15);
     m_meaningLabel = makeLabel(m_targetKindView, 30);
@@ -112,6 +114,7 @@ void MemoWordImpressionWithoutSceneViewController::fillContent() {
     };
     set(m_romajiLabel, content.romaji);
     set(m_mainTextLabel, content.mainText);
+    m_subTextLabel->setFont(vl::systemFont(subTextSize, QFont::Medium, content.subTextKind));
     set(m_subTextLabel, content.subText);
     set(m_meaningTitleLabel, content.meaningTitle);
     set(m_meaningLabel, content.meaning);
@@ -122,7 +125,7 @@ void MemoWordImpressionWithoutSceneViewController::fillContent() {
     if (content.significanceHidden || m_significanceLabel->plainText().isEmpty())
         m_originView->hide();
     m_largeMeaning = question() && question()->category == QuestionCategory::kana;
-    m_meaningLabel->setFont(vl::systemFont(m_largeMeaning ? 56 : 30, QFont::Medium));
+    m_meaningLabel->setFont(vl::systemFont(m_largeMeaning ? 56 : 30, QFont::Medium, content.meaningKind));
     viewDidLayoutSubviews();
 }
 
@@ -131,7 +134,7 @@ void MemoWordImpressionWithoutSceneViewController::applyOrigin(const QList<Etymo
     QTextCursor cursor = m_significanceLabel->replaceText();
     for (const EtymologyRun& run : runs) {
         if (run.imageName.isEmpty()) {
-            cursor.insertText(run.text);
+            vl::insertText(cursor, run.text, run.kind);
             continue;
         }
         const vl::Image image = vl::Image::named(run.imageName);

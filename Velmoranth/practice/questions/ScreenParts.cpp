@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color) {
+QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color, vl::TextKind kind) {
     auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, QFont::Medium));
+    label->setFont(vl::systemFont(size, QFont::Medium, kind));
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     setLabelTextColor(label, color);
@@ -36,7 +36,9 @@ void setLabelTextColor(QLabel* label, const QColor& color) {
 }
 
 int fitLabelToWidth(QLabel* label, qreal size, int maximumWidth) {
-    const QFont font = vl::systemFont(size, label->font().weight());
+    // The label's own font, at the full size again: its family says what kind of text it holds.
+    QFont font = label->font();
+    font.setPixelSize(qMax(1, qRound(size)));
     const qreal natural = std::ceil(QFontMetricsF(font).horizontalAdvance(label->text()));
     label->setFont(vl::fontFittingWidth(font, label->text(), maximumWidth));
     return int(qMin(natural, qreal(maximumWidth)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <TextKind.h>
+
 #include <QColor>
 
 struct VLStylePalette;
@@ -9,16 +11,17 @@ class QWidget;
 
 // Small pieces the question screens build their views from.
 
-// A centred label in the medium system font of `size`.
-QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color = Qt::white);
+// A centred label in the medium system font of `size`, for text of `kind`.
+QLabel* makeLabel(QWidget* parent, qreal size, const QColor& color = Qt::white,
+                  vl::TextKind kind = vl::TextKind::interface);
 // An invisible container the screen places other views in.
 QWidget* makeArea(QWidget* parent);
 
 // Draws `label`'s text in `color`, wherever the label sits.
 void setLabelTextColor(QLabel* label, const QColor& color);
 
-// Gives `label` the medium system font of `size`, shrunk so that its text
-// fits `maximumWidth`; returns the width the label takes.
+// Gives `label` its font at `size`, shrunk so that its text fits
+// `maximumWidth`; returns the width the label takes.
 int fitLabelToWidth(QLabel* label, qreal size, int maximumWidth);
 
 // The small rounded title over an etymology text, in the theme's accent.

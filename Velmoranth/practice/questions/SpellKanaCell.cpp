@@ -25,6 +25,6 @@ void SpellKanaCell::setAnswer(std::optional<QString> answer) {
 void SpellKanaCell::resizeEvent(QResizeEvent* event) {
     AnswerStatusCell::resizeEvent(event);
     face().cornerRadius = (height() - 2 * faceInset) * 0.5;
-    kanaLabel()->setFont(vl::systemFont(height() * 0.5, QFont::Medium));
+    kanaLabel()->setFont(vl::japaneseFont(height() * 0.5, QFont::Medium));
     kanaLabel()->setGeometry(rect());
 }

@@ -58,7 +58,7 @@ QWidget* SpellViewController::content() {
 
 QLabel* SpellViewController::romajiLabel() {
     if (!m_romajiLabel)
-        m_romajiLabel = makeLabel(content(), 40, screenPalette(style()).textColor);
+        m_romajiLabel = makeLabel(content(), 40, screenPalette(style()).textColor, vl::TextKind::japanese);
     return m_romajiLabel;
 }
 

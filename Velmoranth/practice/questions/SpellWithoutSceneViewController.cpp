@@ -61,7 +61,7 @@ void SpellWithoutSceneViewController::buildViews() {
     m_wordSpellKanaView = makeArea(this);
     m_footerView = makeArea(this);
     m_romajiLabel = makeLabel(m_wordHintView, 22);
-    m_mainTextLabel = makeLabel(m_wordHintView, 40);
+    m_mainTextLabel = makeLabel(m_wordHintView, 40, Qt::white, vl::TextKind::japanese);
     m_subTextLabel = makeLabel(m_wordHintView, 16);
     m_speakerButton = IconButton::makeSpeaker(m_wordHintView, Qt::white, Qt::white);
     m_spellTextField = new VLTextField(m_wordTextFieldView);

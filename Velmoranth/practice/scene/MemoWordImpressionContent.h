@@ -1,5 +1,7 @@
 #pragma once
 
+#include <TextKind.h>
+
 #include <QString>
 
 #include <optional>
@@ -10,6 +12,8 @@ struct MemoWordImpressionContent {
     std::optional<QString> romaji;
     std::optional<QString> mainText;
     std::optional<QString> subText;
+    // The reading under a kanji word, else the word's meaning.
+    vl::TextKind subTextKind = vl::TextKind::japanese;
     // The explanation panel's text; the panel hides when `originHidden`.
     std::optional<QString> significance;
     bool originHidden = false;

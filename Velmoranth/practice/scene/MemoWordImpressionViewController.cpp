@@ -32,6 +32,7 @@ constexpr int largestOrigin = 150;
 constexpr QSize continueSize(200, 50);
 constexpr int continueBottomMargin = 60;
 constexpr qreal mainTextSize = 56;
+constexpr qreal subTextSize = 18;
 
 }  // namespace
 
@@ -60,9 +61,9 @@ void MemoWordImpressionViewController::buildViews() {
     // The model turns under the pointer; keys have nothing to do there.
     if (m_impressionScene)
         m_impressionScene->widget()->setFocusPolicy(Qt::NoFocus);
-    m_romajiLabel = makeLabel(this, 22);
-    m_mainTextLabel = makeLabel(this, mainTextSize);
-    m_subTextLabel = makeLabel(this, 18);
+    m_romajiLabel = makeLabel(this, 22, Qt::white, vl::TextKind::japanese);
+    m_mainTextLabel = makeLabel(this, mainTextSize, Qt::white, vl::TextKind::japanese);
+    m_subTextLabel = makeLabel(this, subTextSize);
     m_speakerButton = IconButton::makeSpeaker(this, Qt::white, Qt::white);
     m_continueButton = new VLButton(this);
     connect(m_speakerButton, &IconButton::clicked, this, &MemoWordImpressionViewController::playSpeaker);
@@ -108,6 +109,7 @@ void MemoWordImpressionViewController::fillContent() {
     };
     set(m_romajiLabel, content.romaji);
     set(m_mainTextLabel, content.mainText);
+    m_subTextLabel->setFont(vl::systemFont(subTextSize, QFont::Medium, content.subTextKind));
     set(m_subTextLabel, content.subText);
     set(originView()->significanceLabel(), content.significance);
     if (content.originHidden)

@@ -14,6 +14,7 @@ MemoWordImpressionContent MemoWordImpressionViewModel::fillContent(const std::op
     } else {
         content.mainText = word->hiragana ? *word->hiragana : word->katakana.value_or(QString());
         content.subText = word->localizedMeaning();
+        content.subTextKind = vl::TextKind::interface;
     }
     if (const std::optional<QString> note = word->localizedSignificance())
         content.significance = meaningShown ? *note : word->localizedMeaning() + " - " + *note;

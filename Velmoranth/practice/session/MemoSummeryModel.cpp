@@ -51,6 +51,7 @@ std::optional<KanaData> MemoSummeryModel::kanaOf(const Question& question) const
 SummeryRow MemoSummeryModel::row(const Question& question) const {
     SummeryRow row;
     row.kanaText = question.sourceText().value_or(QString());
+    row.kanaTextKind = question.textKind();
     if (question.responseTime)
         row.responseTimeText = formatSeconds(*question.responseTime);
     if (m_summery.mode == MemoMode::intro) {

@@ -117,6 +117,7 @@ void MemoSummeryViewController::reloadData() {
 }
 
 void MemoSummeryViewController::configureCell(SummeryCell* cell, const SummeryRow& row) {
+    cell->setKanaTextKind(row.kanaTextKind);
     cell->kanaLabel()->setText(row.kanaText);
     cell->setStyle(style());
     if (style()) {

@@ -3,7 +3,6 @@
 #include "ColorWithAlpha.h"
 #include "ScreenParts.h"
 
-#include <Fonts.h>
 #include <SystemFont.h>
 
 #include <QHBoxLayout>
@@ -19,7 +18,7 @@ SummeryCell::SummeryCell(QWidget* parent)
       m_cellBgView(new QWidget(this)) {
     m_cellBgView->hide();
     m_countLabel->hide();
-    m_kanaLabel->setFont(vl::Fonts::font(QStringLiteral("HiraginoSans-W6"), 26));
+    setKanaTextKind(vl::TextKind::japanese);
     m_responseTimeLabel->setFont(vl::systemFont(15, QFont::Medium));
     m_timeDifferenceLabel->setFont(vl::systemFont(17, QFont::DemiBold));
     m_timeDifferenceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -35,6 +34,10 @@ SummeryCell::SummeryCell(QWidget* parent)
     layout->addWidget(m_kanaLabel, 1);
     layout->addWidget(m_countLabel);
     layout->addLayout(times);
+}
+
+void SummeryCell::setKanaTextKind(vl::TextKind kind) {
+    m_kanaLabel->setFont(vl::boldSystemFont(26, kind));
 }
 
 void SummeryCell::setStatus(std::optional<TestStatus> status) {

@@ -2,6 +2,7 @@
 
 #include "TestStatus.h"
 
+#include <TextKind.h>
 #include <VLStyle.h>
 
 #include <QWidget>
@@ -20,6 +21,8 @@ public:
     QLabel* timeDifferenceLabel() const { return m_timeDifferenceLabel; }
     QLabel* responseTimeLabel() const { return m_responseTimeLabel; }
     QLabel* kanaLabel() const { return m_kanaLabel; }
+    // The letterforms of the prompt: Japanese but in the mother-language baseline.
+    void setKanaTextKind(vl::TextKind kind);
     QLabel* countLabel() const { return m_countLabel; }
     QWidget* cellBgView() const { return m_cellBgView; }
 

@@ -98,7 +98,7 @@ vl::ImageButton* StrokeViewController::eraseButton() {
 QLabel* StrokeViewController::romajiLabel() {
     if (!m_romajiLabel) {
         m_romajiLabel = new QLabel(this);
-        m_romajiLabel->setFont(vl::systemFont(30, QFont::Medium));
+        m_romajiLabel->setFont(vl::japaneseFont(30, QFont::Medium));
         QPalette palette = m_romajiLabel->palette();
         palette.setColor(QPalette::WindowText, green);
         m_romajiLabel->setPalette(palette);

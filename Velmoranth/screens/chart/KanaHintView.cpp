@@ -14,6 +14,7 @@
 #include "TextAttachment.h"
 #include "VLHintButton.h"
 #include "VLStyle.h"
+#include "insertText.h"
 #include "nameControl.h"
 #include "setImageHeight.h"
 
@@ -159,9 +160,12 @@ void KanaHintView::insertOriginText(QTextCursor& cursor, const QString& imageNam
         return;
     vl::TextAttachment attachment{picture == OriginPicture::tinted ? image.tinted(VLStyle::cream()) : image, QRectF()};
     setImageHeight(attachment, originImageHeight);
-    cursor.insertText(vl::Strings::format("text.kana_relation", {kanji, scriptName}) + QChar(0x300C));
+    // The kanji the kana grew out of is Japanese inside the line around it.
+    for (const auto& piece : vl::Strings::fillPieces(vl::Strings::text("text.kana_relation"), {kanji, scriptName}))
+        vl::insertText(cursor, piece.text, piece.argument == 0 ? vl::TextKind::japanese : vl::TextKind::interface);
+    vl::insertText(cursor, QChar(0x300C), vl::TextKind::interface);
     attachment.insert(cursor);
-    cursor.insertText(QStringLiteral(" ") + QChar(0x300D));
+    vl::insertText(cursor, QStringLiteral(" ") + QChar(0x300D), vl::TextKind::interface);
 }
 
 void KanaHintView::speak() {

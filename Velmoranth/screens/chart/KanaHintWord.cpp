@@ -11,7 +11,7 @@
 KanaHintWord::KanaHintWord(QWidget* parent)
     : QWidget(parent),
       m_typeLabel(makeLabel(this, 14, VLStyle::cream())),
-      m_textLabel(makeLabel(this, 39, Qt::white)),
+      m_textLabel(makeLabel(this, 39, Qt::white, vl::TextKind::japanese)),
       m_descLabel(new vl::AttributedLabel(this)) {
     m_descLabel->setFont(vl::systemFont(14, QFont::Medium));
     m_descLabel->setTextColor(VLStyle::cream());

@@ -1,6 +1,5 @@
 #include "KanaListCell.h"
 
-#include "Fonts.h"
 #include "Strings.h"
 #include "SystemColors.h"
 #include "SystemFont.h"
@@ -48,7 +47,7 @@ constexpr auto vowelGroupNote = "-";
 constexpr qreal discPadding = 5;
 
 QFont secondaryFont() {
-    return vl::systemFont(KanaListCell::secondaryFontSize, QFont::Medium);
+    return vl::japaneseFont(KanaListCell::secondaryFontSize, QFont::Medium);
 }
 
 // The tile's text in the kana font, and the smaller, dimmer rest after it.
@@ -68,7 +67,7 @@ KanaListCell::KanaListCell(QWidget* parent) : QWidget(parent) {
 }
 
 QFont KanaListCell::kanaFont() const {
-    return vl::Fonts::font("HiraginoSans-W4", kanaFontSize);
+    return vl::japaneseFont(kanaFontSize);
 }
 
 KanaTileText KanaListCell::kanaText(KanaListType listType, const KanaData& kana) {
@@ -196,7 +195,7 @@ void KanaListCell::paintEvent(QPaintEvent*) {
         painter.drawText(QPointF(x, baseline), second);
     }
 
-    painter.setFont(vl::systemFont(noteFontSize));
+    painter.setFont(vl::japaneseFont(noteFontSize));
     painter.setPen(vl::SystemColors::secondaryLabel());
     if (!m_topNote.isEmpty())
         painter.drawText(QRectF(tile.left(), 0, tile.width(), noteRoom().top()), Qt::AlignCenter, m_topNote);

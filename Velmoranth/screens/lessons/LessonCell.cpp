@@ -112,7 +112,7 @@ void LessonCell::updateTexts() {
     const bool digraph = m_kanaPresent->kana.type == QLatin1String("digraph");
     m_kanaText = m_kanaPresent->kanaText();
     m_suffix = vl::Strings::text("title.short_row");
-    m_kanaFont = vl::boldSystemFont(digraph ? 20 : 25);
+    m_kanaFont = vl::boldSystemFont(digraph ? 20 : 25, vl::TextKind::japanese);
     m_suffixFont = vl::boldSystemFont(digraph ? 15 : 18);
     updateAccessibleName();
     update();

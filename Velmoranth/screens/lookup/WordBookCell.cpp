@@ -58,9 +58,9 @@ WordBookCell::WordBookCell(QWidget* parent) : VLInteractiveCell(parent) {
     m_containerView->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     layer().cornerRadius = cornerRadius;
 
-    m_titleLabel = makeLabel(m_containerView, vl::systemFont(20, QFont::Medium), Qt::white);
-    m_subtitleLabel = makeLabel(m_containerView, vl::systemFont(18, QFont::Medium), Qt::white);
-    m_colorHintLabel = makeLabel(m_containerView, vl::systemFont(13, QFont::Medium), romajiColor);
+    m_titleLabel = makeLabel(m_containerView, vl::japaneseFont(20, QFont::Medium), Qt::white);
+    m_subtitleLabel = makeLabel(m_containerView, vl::japaneseFont(18, QFont::Medium), Qt::white);
+    m_colorHintLabel = makeLabel(m_containerView, vl::japaneseFont(13, QFont::Medium), romajiColor);
     m_contentLabel = makeLabel(m_containerView, vl::systemFont(15), whiteAt(0.58));
     m_contentLabel->setWordWrap(true);
 

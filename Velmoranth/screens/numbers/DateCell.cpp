@@ -23,8 +23,12 @@ constexpr int kTileSide = 104;
 constexpr int kTileMargin = 6;
 constexpr qreal kTileNameSize = 21;
 
+// Every text of the card is Japanese: the month's and the day's names and
+// readings. The tiles name them in English where the interface is English,
+// in Latin letters every face draws alike.
 QLabel* makeLabel(qreal size, QFont::Weight weight, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     QLabel* label = makeWrappingLabel(nullptr, size, weight);
+    label->setFont(vl::japaneseFont(size, weight));
     label->setAlignment(alignment);
     return label;
 }
@@ -46,7 +50,7 @@ vl::ImageView* makeTile(const char* image, QLabel* name) {
 // than being cut at the tile's edge.
 void setTileName(QLabel* label, const QString& name) {
     constexpr int room = kTileSide - 2 * kTileMargin;
-    label->setFont(vl::fontFittingWidth(vl::systemFont(kTileNameSize, QFont::Bold), name, room));
+    label->setFont(vl::fontFittingWidth(vl::japaneseFont(kTileNameSize, QFont::Bold), name, room));
     label->setText(name);
 }
 

@@ -101,6 +101,7 @@ void NumberTranslateCell::textFieldUpdate() {
     const std::optional<QString> kanji = m_converter.convert(text, ConvertType::kanji);
     if (!hiragana || !romaji || !kanji)
         return showHint(vl::Strings::text("title.overlength"));
+    setReadingsKind(vl::TextKind::japanese);
     m_numberKanaLabel->setText(*hiragana);
     m_numberRomajiLabel->setText(*romaji);
     m_numberKanjiLabel->setText(*kanji);
@@ -109,7 +110,13 @@ void NumberTranslateCell::textFieldUpdate() {
     m_stackContainerView->setFocusPolicy(Qt::TabFocus);
 }
 
+void NumberTranslateCell::setReadingsKind(vl::TextKind kind) {
+    for (QLabel* label : {m_numberKanjiLabel, m_numberKanaLabel, m_numberRomajiLabel})
+        label->setFont(vl::fontOfKind(label->font(), kind));
+}
+
 void NumberTranslateCell::showHint(const QString& kanjiLine) {
+    setReadingsKind(vl::TextKind::interface);
     m_numberKanjiLabel->setText(kanjiLine);
     m_numberKanaLabel->setText(vl::Strings::text("title.digits_hint"));
     m_numberRomajiLabel->clear();

@@ -2,6 +2,7 @@
 
 #include <Console.h>
 #include <JapaneseNumberConverter.h>
+#include <TextKind.h>
 
 #include <QWidget>
 
@@ -52,6 +53,8 @@ protected:
 
 private:
     void showHint(const QString& kanjiLine);
+    // The reading lines show the number's Japanese readings, or a hint.
+    void setReadingsKind(vl::TextKind kind);
     void applyAppearance();
 
     vl::Console& m_console;

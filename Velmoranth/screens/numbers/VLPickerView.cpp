@@ -34,7 +34,9 @@ const vl::DropShadow kBoxShadow{.radius = 16, .offset = {2, 2}, .color = QColor(
 vl::PickerWheel* makeWheel(QWidget* parent, const QString& name) {
     auto* wheel = new vl::PickerWheel(parent);
     wheel->setRowHeight(kRowHeight);
-    wheel->setRowFont(vl::systemFont(25, QFont::Medium));
+    // The rows name the months and days in kanji (in English where the
+    // interface is English).
+    wheel->setRowFont(vl::japaneseFont(25, QFont::Medium));
     wheel->setSelectedRowColor(VLStyle::accentGreen());
     wheel->setAccessibleName(name);
     return wheel;

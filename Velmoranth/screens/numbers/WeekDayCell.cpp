@@ -15,9 +15,9 @@ constexpr int kBubbleSide = 64;
 constexpr int kPictureSide = 40;
 const vl::DropShadow kTodayShadow{.radius = 10, .offset = {0, 10}, .color = QColor(0, 0, 0, 26), .opacity = 1};
 
-QLabel* makeLine(QWidget* parent, qreal size, QFont::Weight weight) {
+QLabel* makeLine(QWidget* parent, const QFont& font) {
     auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, weight));
+    label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -30,9 +30,9 @@ WeekDayCell::WeekDayCell(QWidget* parent)
       m_shadowView(new vl::ShadowView(this)),
       m_bubbleImageView(new vl::ImageView(this)),
       m_imageView(new vl::ImageView(this)),
-      m_nameLabel(makeLine(this, 14, QFont::Bold)),
-      m_kanaLabel(makeLine(this, 11, QFont::Medium)),
-      m_chineseLabel(makeLine(this, 11, QFont::Normal)) {
+      m_nameLabel(makeLine(this, vl::japaneseFont(14, QFont::Bold))),
+      m_kanaLabel(makeLine(this, vl::japaneseFont(11, QFont::Medium))),
+      m_chineseLabel(makeLine(this, vl::systemFont(11))) {
     m_bubbleImageView->setContentMode(vl::ImageView::ContentMode::scaleAspectFill);
     m_bubbleImageView->layer().cornerRadius = cornerRadius;
     m_imageView->setContentMode(vl::ImageView::ContentMode::scaleAspectFit);

@@ -22,8 +22,9 @@ constexpr int kShadowRoom = 28;
 constexpr int kHintImageSide = 64;
 const QColor kShadowColor = QColor::fromRgbF(96 / 255.f, 133 / 255.f, 97 / 255.f, 0.52f);
 
+// The hint is the lesson's kana.
 QFont resetHintFont() {
-    return vl::systemFont(82, QFont::DemiBold);
+    return vl::japaneseFont(82, QFont::DemiBold);
 }
 
 void setHintTextColor(StaticTextField* field, const QColor& color) {

@@ -36,7 +36,7 @@ double secondsUntilNextDay(const QDateTime& now) {
 
 QLabel* makeLine(QWidget* parent, qreal size) {
     auto* label = new QLabel(parent);
-    label->setFont(vl::systemFont(size, QFont::DemiBold));
+    label->setFont(vl::japaneseFont(size, QFont::DemiBold));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;

@@ -12,9 +12,9 @@
 
 namespace {
 
-QLabel* makeLine(QWidget* parent, const QString& key, qreal size, QFont::Weight weight) {
+QLabel* makeLine(QWidget* parent, const QString& key, const QFont& font) {
     auto* label = new QLabel(vl::Strings::text(key), parent);
-    label->setFont(vl::systemFont(size, weight));
+    label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -23,9 +23,9 @@ QLabel* makeLine(QWidget* parent, const QString& key, qreal size, QFont::Weight 
 
 VLTodayHeaderView::VLTodayHeaderView(QWidget* parent)
     : QWidget(parent),
-      m_firstLineLabel(makeLine(this, "text.today_reading", 12, QFont::Medium)),
-      m_todayHintLabel(makeLine(this, "text.today_kanji", 30, QFont::Bold)),
-      m_secondLineLabel(makeLine(this, "text.today_lessons", 15, QFont::DemiBold)) {
+      m_firstLineLabel(makeLine(this, "text.today_reading", vl::japaneseFont(12, QFont::Medium))),
+      m_todayHintLabel(makeLine(this, "text.today_kanji", vl::japaneseFont(30, QFont::Bold))),
+      m_secondLineLabel(makeLine(this, "text.today_lessons", vl::systemFont(15, QFont::DemiBold))) {
     auto* lines = new QVBoxLayout;
     lines->setSpacing(0);
     lines->addWidget(m_firstLineLabel);
