@@ -3,7 +3,7 @@
 namespace vl {
 
 // What a text is, which decides the letterforms it is drawn in: Chinese and
-// Japanese write many of the same characters differently (今, 骨, 直), and a
+// Japanese write many of the same characters differently (今, 直, 写), and a
 // learner copies what the screen shows.
 enum class TextKind {
     // The program's own words and the learner's language: drawn in the

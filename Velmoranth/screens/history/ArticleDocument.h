@@ -27,4 +27,11 @@ struct ArticleDocument {
     // `html` with the appearance marked on its <html> element; a text
     // without one is left as it is.
     static QString withAppearance(const QString& html, bool dark);
+    // `html` with its Japanese words marked lang="ja", which the style sheet
+    // draws in a Japanese face: the web engine would otherwise take Chinese
+    // letterforms for the kanji. In a Chinese document the kana and the
+    // quoted terms that hold kana ("「生そば」"), elsewhere every run of kana
+    // and kanji. Markup, the title and elements already Japanese (lang="ja"
+    // or class="ja") are left as they are.
+    static QString withJapaneseMarked(const QString& html);
 };

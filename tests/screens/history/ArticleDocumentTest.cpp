@@ -1,4 +1,5 @@
 #include "ArticleDocument.h"
+#include "QtPrinters.h"
 #include "RecordingConsole.h"
 #include "Strings.h"
 #include "VLWebViewController.h"
@@ -94,3 +95,34 @@ TEST(ArticleDocumentAppearance, IsMarkedOnTheRootElementOnly) {
 }
 
 }  // namespace
+
+// The web engine draws a run marked Japanese in the Japanese face the style
+// sheet names. In Chinese text only the kana and the quoted terms holding
+// kana are surely Japanese; in any other language every kana and kanji is.
+TEST(ArticleDocumentJapanese, MarksTheJapaneseWordsOfTheText) {
+    struct Case {
+        const char* what;
+        QString html;
+        QString expected;
+    };
+    const QString ja = "<span lang=\"ja\">";
+    const QString end = "</span>";
+    const Case cases[] = {
+        {"kana in Chinese, not the Chinese beside them", "<html lang=\"zh-Hans\"><p>分为あ、か行</p></html>",
+         "<html lang=\"zh-Hans\"><p>分为" + ja + "あ" + end + "、" + ja + "か" + end + "行</p></html>"},
+        {"a quoted term with its kanji", "<html lang=\"zh-Hant\"><p>寫作「生そば」和“ハ長調”，不是“五段”</p></html>",
+         "<html lang=\"zh-Hant\"><p>寫作「" + ja + "生そば" + end + "」和“" + ja + "ハ長調" + end +
+             "”，不是“五段”</p></html>"},
+        {"every kana and kanji in English", "<html lang=\"en\"><p>C major is ハ長調, 今日 today</p></html>",
+         "<html lang=\"en\"><p>C major is " + ja + "ハ長調" + end + ", " + ja + "今日" + end + " today</p></html>"},
+        {"attributes and the title untouched",
+         "<html lang=\"en\"><head><title>今日</title></head><img alt=\"今日\"><p>今</p></html>",
+         "<html lang=\"en\"><head><title>今日</title></head><img alt=\"今日\"><p>" + ja + "今" + end + "</p></html>"},
+        {"text already Japanese untouched, and what follows it marked",
+         "<html lang=\"zh\"><blockquote class=\"ja\">色は<br>匂へど<b>散</b></blockquote><p>ゐ</p></html>",
+         "<html lang=\"zh\"><blockquote class=\"ja\">色は<br>匂へど<b>散</b></blockquote><p>" + ja + "ゐ" + end +
+             "</p></html>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ArticleDocument::withJapaneseMarked(c.html), c.expected) << c.what;
+}
