@@ -5,6 +5,7 @@
 #include "DrawingCanvas.h"
 #include "ImageButton.h"
 #include "SegmentedControl.h"
+#include "TextAttachment.h"
 #include "announce.h"
 #include "nameControl.h"
 
@@ -12,6 +13,7 @@
 #include <Strings.h>
 
 #include <QAccessible>
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,12 +58,30 @@ TEST(AccessibleSegmentedControlTest, IsATabListWhoseTabsSayWhichIsSelectedAndCho
     EXPECT_EQ(list->childAt(centre.x(), centre.y()), katakana);
 }
 
+// Its inline pictures read as what they show; a screen reader also gets the
+// whole as the label's text.
 TEST(AccessibleDrawnTextTest, AnAttributedLabelIsNamedByTheTextItPaints) {
     vl::AttributedLabel label;
-    label.replaceText().insertText("From the cursive script of 加");
+    QImage picture(10, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    QTextCursor cursor = label.replaceText();
+    cursor.insertText("From the cursive script of 加「");
+    vl::TextAttachment{vl::Image(picture), QRectF(), "加"}.insert(cursor);
+    cursor.insertText("」\nWritten as「 ");
+    vl::TextAttachment{vl::Image(picture), QRectF(), "か"}.insert(cursor);
+    vl::TextAttachment{vl::Image(picture), QRectF()}.insert(cursor);
+    cursor.insertText(" 」");
     QAccessibleInterface* face = accessible(&label);
     EXPECT_EQ(face->role(), QAccessible::StaticText);
-    EXPECT_EQ(face->text(QAccessible::Name), "From the cursive script of 加");
+    const QString spoken = "From the cursive script of 加「加」\nWritten as「 か 」";
+    EXPECT_EQ(face->text(QAccessible::Name), spoken) << "a picture with no text of its own is left out";
+    ASSERT_NE(face->textInterface(), nullptr);
+    EXPECT_EQ(face->textInterface()->characterCount(), spoken.size());
+    EXPECT_EQ(face->textInterface()->text(27, 30), "加「加");
+
+    label.setAccessibleName("Origin");
+    EXPECT_EQ(face->text(QAccessible::Name), "Origin");
+    EXPECT_EQ(face->text(QAccessible::Value), spoken);
 }
 
 TEST(AccessibleCanvasTest, TheDrawingCanvasIsACanvasWithItsGivenName) {

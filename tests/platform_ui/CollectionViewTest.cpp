@@ -333,6 +333,46 @@ TEST_F(CollectionViewTest, AssistiveTechnologySeesAListOfHeadersAndItems) {
     EXPECT_EQ(list->focusChild(), item);
 }
 
+// As the items of a list view: pressing an item through the accessibility
+// interface selects it, asking for focus moves the keyboard to it, and the
+// item says whether it holds the focus. A disabled item offers nothing, and
+// what a cell hides is not among its parts.
+TEST_F(CollectionViewTest, AnItemIsPressedAndFocusedThroughItsAccessibleActions) {
+    QSignalSpy selected(view, &CollectionView::didSelectItem);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(cell({0, 1}));
+    ASSERT_NE(item->actionInterface(), nullptr);
+    const QStringList actions = item->actionInterface()->actionNames();
+    EXPECT_EQ(actions.first(), QAccessibleActionInterface::pressAction()) << "the default action";
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::setFocusAction()));
+    EXPECT_FALSE(item->state().focused);
+
+    item->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(view->focusedIndexPath(), (IndexPath{0, 1}));
+    EXPECT_TRUE(item->state().focused);
+    EXPECT_TRUE(item->state().focusable);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(cell({0, 0}))->state().focused);
+    EXPECT_EQ(selected.count(), 0);
+
+    QAccessibleInterface* last = QAccessible::queryAccessibleInterface(cell({0, 2}));
+    last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.first().first().value<IndexPath>(), (IndexPath{0, 2}));
+    EXPECT_TRUE(last->state().focused);
+    EXPECT_FALSE(item->state().focused);
+
+    cell({0, 2})->setEnabled(false);
+    EXPECT_TRUE(last->actionInterface()->actionNames().isEmpty());
+    last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    view->selectItem({0, 2});
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(selected.count(), 1) << "a disabled item takes no selection";
+
+    EXPECT_EQ(item->childCount(), 1);
+    cell({0, 1})->label->hide();
+    EXPECT_EQ(item->childCount(), 0);
+}
+
 TEST(CollectionViewNestingTest, AClickInsideAnInnerStripSelectsOnlyThere) {
     Source outerSource;
     outerSource.counts = {1};

@@ -41,6 +41,22 @@ QString AttributedLabel::plainText() const {
     return m_document->toPlainText();
 }
 
+QString AttributedLabel::accessibleText() const {
+    QString text;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        if (block != m_document->begin())
+            text += u'\n';
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (const auto attachment = TextAttachment::fromFormat(fragment.charFormat()))
+                text += attachment->text.repeated(fragment.length());
+            else
+                text += fragment.text();
+        }
+    }
+    return text;
+}
+
 void AttributedLabel::setTextColor(const QColor& color) {
     m_textColor = color;
     update();

@@ -19,6 +19,9 @@ public:
     // Empties the label and hands out a cursor to write its new text with.
     QTextCursor replaceText();
     QString plainText() const;
+    // The text as a screen reader reads it: each inline image stands as the
+    // text it shows.
+    QString accessibleText() const;
     const QTextDocument* document() const { return m_document; }
 
     void setTextColor(const QColor& color);

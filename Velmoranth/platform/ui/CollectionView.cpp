@@ -79,13 +79,38 @@ private:
     const CollectionView& view() const { return *static_cast<const CollectionView*>(widget()); }
 };
 
-// An item or a section header, seen as a child of the view itself.
+// An item or a section header, seen as a child of the view itself. An item
+// is pressed (selected) and focused as the items of a list are; the parts a
+// cell hides (a review card's empty hint) are not among its children.
 class CollectionItemAccessible : public QAccessibleWidget {
 public:
     CollectionItemAccessible(QWidget* widget, CollectionView* view, bool header)
         : QAccessibleWidget(widget, header ? QAccessible::Heading : QAccessible::ListItem), m_view(view) {}
 
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = shownChildren();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                      : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(shownChildren().indexOf(child->object())) : -1;
+    }
+    QStringList actionNames() const override {
+        if (role() != QAccessible::ListItem || !widget()->isEnabled())
+            return {};
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString& name) override {
+        const std::optional<IndexPath> indexPath = m_view ? m_view->indexPathForCell(widget()) : std::nullopt;
+        if (!indexPath || !actionNames().contains(name))
+            return;
+        m_view->setFocus(Qt::OtherFocusReason);
+        m_view->setFocusedIndexPath(indexPath);
+        if (name == pressAction())
+            m_view->selectItem(*indexPath);
+    }
     QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
         if (kind != QAccessible::Name || !text.isEmpty())
@@ -113,6 +138,16 @@ public:
     }
 
 private:
+    QList<QWidget*> shownChildren() const {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && child->isVisibleTo(widget()))
+                children << child;
+        }
+        return children;
+    }
+
     QPointer<CollectionView> m_view;
 };
 
@@ -471,10 +506,22 @@ void CollectionView::scrollToItem(const IndexPath& indexPath) {
 }
 
 void CollectionView::setFocusedIndexPath(const std::optional<IndexPath>& indexPath) {
+    const std::optional<IndexPath> before = m_focused;
     m_focused = indexPath && cellForItem(*indexPath) ? indexPath : std::nullopt;
     if (m_focused)
         scrollToItem(*m_focused);
     placeFocusRing();
+    if (m_focused != before)
+        announceFocusedItem();
+}
+
+void CollectionView::announceFocusedItem() {
+    // A screen reader follows the item, as it does in a list view, not the
+    // view that holds the keyboard for it.
+    if (!hasFocus() || !m_focused)
+        return;
+    QAccessibleEvent event(cellForItem(*m_focused), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool CollectionView::isFocusRingVisible() const {
@@ -487,7 +534,8 @@ void CollectionView::setFocusRingCornerRadius(qreal radius) {
 }
 
 void CollectionView::selectItem(const IndexPath& indexPath) {
-    if (!cellForItem(indexPath))
+    const QWidget* cell = cellForItem(indexPath);
+    if (!cell || !cell->isEnabled())
         return;
     emit didSelectItem(indexPath);
 }
@@ -495,10 +543,6 @@ void CollectionView::selectItem(const IndexPath& indexPath) {
 void CollectionView::moveFocus(const IndexPath& to) {
     m_keyboardInUse = true;
     setFocusedIndexPath(to);
-    if (QWidget* cell = cellForItem(to); cell && hasFocus()) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 std::optional<IndexPath> CollectionView::neighbour(const IndexPath& from, Qt::Key key) const {

@@ -113,7 +113,7 @@ public:
     // the cell's contents rect (a cell's contents margins are outside it).
     void setFocusRingCornerRadius(qreal radius);
 
-    // Selects the item as a click on it would.
+    // Selects the item as a click on it would; a disabled cell takes none.
     void selectItem(const IndexPath& indexPath);
 
 signals:
@@ -141,6 +141,7 @@ private:
     void cancelPress();
     std::optional<IndexPath> neighbour(const IndexPath& from, Qt::Key key) const;
     void moveFocus(const IndexPath& to);
+    void announceFocusedItem();
     qreal pinnedHeaderHeight(int section) const;
 
     std::unique_ptr<CollectionLayout> m_layout;

@@ -43,8 +43,14 @@ QSize ImageView::sizeHint() const {
     return m_image.isNull() ? QSize(0, 0) : m_image.size().toSize();
 }
 
+void ImageView::setAlpha(qreal alpha) {
+    m_alpha = qBound(0.0, alpha, 1.0);
+    update();
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setOpacity(m_alpha);
     const QRectF bounds = rect();
     Layer fill = m_layer;
     fill.borderWidth = 0.0;

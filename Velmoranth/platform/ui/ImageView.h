@@ -25,6 +25,9 @@ public:
     std::optional<QColor> tintColor() const { return m_tintColor; }
     void setTintColor(std::optional<QColor> color);
     Layer& layer() { return m_layer; }
+    // How opaque the whole view draws, from 0 (not at all) to 1.
+    qreal alpha() const { return m_alpha; }
+    void setAlpha(qreal alpha);
 
     // Where the image lands inside `bounds` for a mode (may overflow for aspect fill).
     static QRectF imageRect(QSizeF imageSize, const QRectF& bounds, ContentMode mode);
@@ -40,6 +43,7 @@ private:
     ContentMode m_contentMode = ContentMode::scaleToFill;
     std::optional<QColor> m_tintColor;
     Layer m_layer;
+    qreal m_alpha = 1.0;
 };
 
 }  // namespace vl

@@ -100,7 +100,7 @@ void NavigationBar::setPrefersLargeTitles(bool prefers) {
     rebuild();
 }
 
-void NavigationBar::setItem(NavigationItem* item, bool showsBack, const QString& backTitle) {
+void NavigationBar::setItem(NavigationItem* item, bool showsBack, const QString& backTitle, bool largeBeneath) {
     if (m_item != item) {
         if (m_item)
             disconnect(m_item, nullptr, this, nullptr);
@@ -110,7 +110,19 @@ void NavigationBar::setItem(NavigationItem* item, bool showsBack, const QString&
     }
     m_showsBack = showsBack;
     m_backTitle = backTitle;
+    m_largeBeneath = largeBeneath;
     rebuild();
+}
+
+bool NavigationBar::displaysLargeTitle() const {
+    if (!m_prefersLargeTitles || !m_item || m_item->title().isEmpty())
+        return false;
+    switch (m_item->largeTitleDisplayMode()) {
+    case NavigationItem::LargeTitleDisplayMode::always: return true;
+    case NavigationItem::LargeTitleDisplayMode::never: return false;
+    case NavigationItem::LargeTitleDisplayMode::automatic: break;
+    }
+    return m_largeBeneath;
 }
 
 QString NavigationBar::displayedTitle() const {
@@ -159,7 +171,7 @@ void NavigationBar::rebuild() {
         m_middle->layout()->addWidget(titleView);
         titleView->show();
     }
-    const bool large = m_prefersLargeTitles && !title.isEmpty();
+    const bool large = displaysLargeTitle();
     m_titleLabel->setVisible(!titleView && !large);
     m_titleLabel->setText(title);
     m_largeTitleLabel->setText(title);

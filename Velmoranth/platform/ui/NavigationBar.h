@@ -44,8 +44,12 @@ public:
     void setLargeTitleFont(const QFont& font);
 
     // Shows `item`; a back button titled `backTitle` leads it when `showsBack`.
-    void setItem(NavigationItem* item, bool showsBack, const QString& backTitle);
+    // `largeBeneath` is what the items beneath it do with a large title, which
+    // an item of automatic display mode does too.
+    void setItem(NavigationItem* item, bool showsBack, const QString& backTitle, bool largeBeneath = true);
     NavigationItem* item() const { return m_item; }
+    // Whether the item's title shows large under the bar's buttons.
+    bool displaysLargeTitle() const;
     BarButton* backButton() const { return m_back; }
     QString displayedTitle() const;
 
@@ -65,6 +69,7 @@ private:
 
     QPointer<NavigationItem> m_item;
     bool m_showsBack = false;
+    bool m_largeBeneath = true;
     QString m_backTitle;
     std::optional<QColor> m_tintColor;
     std::optional<QColor> m_barTintColor;

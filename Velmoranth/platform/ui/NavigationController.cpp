@@ -192,7 +192,13 @@ void NavigationController::updateBar() {
     const QList<Screen*> screens = viewControllers();
     Screen* top = screens.isEmpty() ? nullptr : screens.last();
     const QString backTitle = screens.size() > 1 ? screens.at(screens.size() - 2)->title() : QString();
-    m_bar->setItem(top ? &top->navigationItem() : nullptr, screens.size() > 1, backTitle);
+    bool largeBeneath = true;
+    for (Screen* screen : screens.mid(0, screens.size() - 1)) {
+        const auto mode = screen->navigationItem().largeTitleDisplayMode();
+        if (mode != NavigationItem::LargeTitleDisplayMode::automatic)
+            largeBeneath = mode == NavigationItem::LargeTitleDisplayMode::always;
+    }
+    m_bar->setItem(top ? &top->navigationItem() : nullptr, screens.size() > 1, backTitle, largeBeneath);
 }
 
 void NavigationController::keyPressEvent(QKeyEvent* event) {

@@ -69,6 +69,11 @@ void NavigationItem::setHidesBackButton(bool hides) {
     emit changed();
 }
 
+void NavigationItem::setLargeTitleDisplayMode(LargeTitleDisplayMode mode) {
+    m_largeTitleDisplayMode = mode;
+    emit changed();
+}
+
 QList<QWidget*> NavigationItem::widgets() const {
     QList<QWidget*> result = leftBarButtonItems() + rightBarButtonItems();
     if (m_titleView)

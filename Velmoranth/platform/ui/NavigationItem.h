@@ -13,6 +13,12 @@ namespace vl {
 class NavigationItem : public QObject {
     Q_OBJECT
 public:
+    // Whether the bar shows the title large under its buttons while the item
+    // is on top: `automatic` does as the item beneath it does (the root item
+    // shows it large), the others decide for this item alone. Only a bar
+    // that prefers large titles shows any.
+    enum class LargeTitleDisplayMode { automatic, always, never };
+
     using QObject::QObject;
     // The bar may hold the widgets when the screen goes; they go with the item.
     ~NavigationItem() override;
@@ -34,6 +40,9 @@ public:
     bool hidesBackButton() const { return m_hidesBackButton; }
     void setHidesBackButton(bool hides);
 
+    LargeTitleDisplayMode largeTitleDisplayMode() const { return m_largeTitleDisplayMode; }
+    void setLargeTitleDisplayMode(LargeTitleDisplayMode mode);
+
     // Every widget the item holds, for the bar to hand back when it lets go.
     QList<QWidget*> widgets() const;
 
@@ -48,6 +57,7 @@ private:
     QList<QPointer<QWidget>> m_left;
     QList<QPointer<QWidget>> m_right;
     bool m_hidesBackButton = false;
+    LargeTitleDisplayMode m_largeTitleDisplayMode = LargeTitleDisplayMode::automatic;
 };
 
 }  // namespace vl

@@ -15,9 +15,12 @@ namespace vl {
 // An image inline in rich text. `bounds` places it against the text line:
 // y is the distance of the image's bottom above the baseline (negative: below
 // it), width and height its size in points; an empty size uses the image's.
+// `text` is what the image shows (a kana, a kanji), which screen readers
+// read in its place.
 struct TextAttachment {
     Image image;
     QRectF bounds;
+    QString text = {};
 
     // The format character that places this attachment in a document.
     static constexpr int objectType = QTextFormat::UserObject + 1;
