@@ -2,6 +2,7 @@
 
 #include <Console.h>
 #include <Resources.h>
+#include <Strings.h>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -25,6 +26,13 @@ QUrl page(const QJsonObject& object, const QString& key, vl::Console& console) {
     if (!address.isEmpty() && url.isEmpty())
         console.print(QStringLiteral("Contact.json: \"%1\" is not an http or https address").arg(key));
     return url;
+}
+
+// A string-table key (of one of the program's key families) gives its text
+// in the interface language; any other text shows as it is written.
+QString localized(const QString& value) {
+    static const QRegularExpression key(QStringLiteral("^(title|text|hint|hud)\\.[a-z0-9_]+$"));
+    return key.match(value).hasMatch() ? vl::Strings::text(value) : value;
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ ContactConfiguration ContactConfiguration::fromJson(const QByteArray& json, vl::
     configuration.twitterTitle = text(object, "twitterTitle", console);
     configuration.twitterPage = page(object, "twitterPage", console);
     configuration.promotedAppPage = page(object, "promotedAppPage", console);
-    configuration.logoCredit = text(object, "logoCredit", console);
+    configuration.logoCredit = localized(text(object, "logoCredit", console));
     if (!configuration.feedbackMail.isEmpty() && !configuration.hasFeedbackMail())
         console.print("Contact.json: \"feedbackMail\" is not one mail address");
     return configuration;

@@ -9,7 +9,8 @@ class Console;
 
 // Where the settings and Today screens send the learner: the feedback mail
 // address, the two social-network profiles (row title and page), the page of
-// the maker's other app, and the credit line of the logo. They live in the
+// the maker's other app, and the credit line of the logo (a string-table key,
+// shown in the interface language, or a text of its own). They live in the
 // resource "Contact.json" so that a build for another maker changes no code.
 // An empty or unusable address leaves its row in place but disabled.
 struct ContactConfiguration {

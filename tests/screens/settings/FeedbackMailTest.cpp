@@ -89,10 +89,22 @@ TEST(ContactConfigurationTest, ReadsTheAddressesAndRefusesWhatLeadsNowhere) {
     }
 }
 
+// The two profile rows can be told apart, and the logo's credit speaks the
+// interface language.
 TEST(ContactConfigurationTest, TheShippedFileReadsWithoutComplaint) {
-    RecordingConsole console;
-    ContactConfiguration::load(console);
-    EXPECT_TRUE(console.printed.isEmpty()) << qPrintable(console.printed.join('\n'));
+    const QPair<QString, QString> credits[] = {{"base", QString::fromUtf8("标志由 Velmoranth 团队设计")},
+                                               {"en", "Logo designed by the Velmoranth team"},
+                                               {"tc", QString::fromUtf8("標誌由 Velmoranth 團隊設計")}};
+    for (const auto& [table, credit] : credits) {
+        vl::Strings::setTableForTesting(table);
+        RecordingConsole console;
+        const ContactConfiguration shipped = ContactConfiguration::load(console);
+        EXPECT_TRUE(console.printed.isEmpty()) << qPrintable(console.printed.join('\n'));
+        EXPECT_EQ(shipped.logoCredit, credit) << qPrintable(table);
+        EXPECT_FALSE(shipped.weiboTitle.isEmpty());
+        EXPECT_NE(shipped.weiboTitle, shipped.twitterTitle);
+    }
+    vl::Strings::setTableForTesting({});
 }
 
 // The mail goes to the desktop's mail program through the hand-off; a desktop
