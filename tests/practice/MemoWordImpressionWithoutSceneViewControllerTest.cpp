@@ -11,6 +11,7 @@
 #include <Console.h>
 #include <Strings.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -50,15 +51,15 @@ QList<EtymologyRun> originSentence(const char* scriptKey, const QString& kanji) 
 
 QList<EtymologyRun> cursiveOrigin(const KanaData& shown) {
     return originSentence("text.cursive_script", shown.hiraganaOrigin)
-           << EtymologyRun::image("hiragana-kanji-cao/" + shown.romaji + "-kanji-cao", true)
+           << EtymologyRun::image("hiragana-kanji-cao/" + shown.romaji + "-kanji-cao", true, shown.hiraganaOrigin)
            << EtymologyRun::plain("」")
            << EtymologyRun::plain("\n" + vl::Strings::text("text.cursive_script_write_as") + "「 ")
-           << EtymologyRun::image(shown.romaji + "-hiragana", true) << EtymologyRun::plain(" 」");
+           << EtymologyRun::image(shown.romaji + "-hiragana", true, shown.hiragana) << EtymologyRun::plain(" 」");
 }
 
 QList<EtymologyRun> regularOrigin(const KanaData& shown) {
     return originSentence("text.regular_script", shown.katakanaOrigin)
-           << EtymologyRun::image("katakana-kanji/" + shown.romaji + "-katakana-kanji", false)
+           << EtymologyRun::image("katakana-kanji/" + shown.romaji + "-katakana-kanji", false, shown.katakanaOrigin)
            << EtymologyRun::plain("」");
 }
 
@@ -304,6 +305,15 @@ TEST_F(MemoWordImpressionWithoutSceneViewControllerTest, TheOriginTextCarriesBot
     EXPECT_GT(screen->significanceLabel()->height(), 30);
     for (QWidget* part : {screen->sourceKindView(), screen->targetKindView(), screen->originView()})
         EXPECT_LT(part->geometry().bottom(), screen->footerView()->y());
+
+    // A screen reader reads each picture as the character it shows.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(screen->significanceLabel());
+    const QString read = spoken->text(QAccessible::Name);
+    EXPECT_FALSE(read.contains(QChar::ObjectReplacementCharacter)) << read.toStdString();
+    EXPECT_EQ(read, QString(text).replace(text.indexOf(QChar::ObjectReplacementCharacter), 1, ka.hiraganaOrigin)
+                        .replace(QChar::ObjectReplacementCharacter, ka.hiragana));
+    ASSERT_NE(spoken->textInterface(), nullptr);
+    EXPECT_EQ(spoken->textInterface()->text(0, spoken->textInterface()->characterCount()), read);
 }
 
 TEST_F(MemoWordImpressionWithoutSceneViewControllerTest, SpeaksOnAppearingAndContinueReportsOnce) {

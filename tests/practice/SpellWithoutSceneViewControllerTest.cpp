@@ -13,6 +13,9 @@
 #include "VLButton.h"
 #include "VLTextField.h"
 
+#include <Strings.h>
+
+#include <QAccessible>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -222,6 +225,31 @@ TEST_F(SpellWithoutSceneViewControllerTest, DeleteFreesTheLatestTileAndBackspace
     EXPECT_EQ(screen->spellTextField()->text(), "");
     EXPECT_EQ(screen->cells().at(stranger)->answerStatus(), AnswerStatus::none);
     EXPECT_EQ(screen->cells().at(stranger)->faceLayer().borderColor, VLStyle(VLStyle::red).palette().borderColor);
+}
+
+// A screen reader hears what has been spelled so far: the field keeps its
+// name and offers the kana picked as its text, after each tap and take-back.
+TEST_F(SpellWithoutSceneViewControllerTest, TheFieldTellsScreenReadersTheKanaPickedSoFar) {
+    auto screen = show(cat);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(screen->spellTextField());
+    ASSERT_NE(field, nullptr);
+    const QString name = field->text(QAccessible::Name);
+    EXPECT_EQ(name, vl::Strings::text("hint.tile_answer"));
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto spoken = [text] { return text->text(0, text->characterCount()); };
+    EXPECT_EQ(spoken(), "");
+
+    const int ko = tileOf(*screen, "こ");
+    const int ne = tileOf(*screen, "ね");
+    tap(*screen, ko);
+    tap(*screen, ne);
+    EXPECT_EQ(spoken(), QString::fromUtf8("こね"));
+    EXPECT_EQ(field->text(QAccessible::Value), QString::fromUtf8("こね"));
+    QTest::mouseClick(screen->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(spoken(), QString::fromUtf8("こ"));
+    EXPECT_EQ(text->text(0, -1), QString::fromUtf8("こ"));
+    EXPECT_EQ(field->text(QAccessible::Name), name);
 }
 
 TEST_F(SpellWithoutSceneViewControllerTest, AResizeKeepsUsedTilesUsed) {

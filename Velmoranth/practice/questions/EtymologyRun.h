@@ -6,8 +6,10 @@
 
 // One piece of a kana's origin text: plain text, or an image set inline.
 struct EtymologyRun {
+    // For an image, what it shows (the kanji or the kana), which screen
+    // readers read in its place.
     QString text;
-    // Set for an image; `text` is then empty.
+    // Set for an image.
     QString imageName;
     // A template image takes the colour of the text around it; otherwise the
     // image keeps its own colours.
@@ -19,7 +21,10 @@ struct EtymologyRun {
     static EtymologyRun plain(const QString& text, vl::TextKind kind = vl::TextKind::interface) {
         return {text, {}, false, kind};
     }
-    static EtymologyRun image(const QString& name, bool templateImage) { return {{}, name, templateImage}; }
+    // A picture's text is the character it shows, for screen readers.
+    static EtymologyRun image(const QString& name, bool templateImage, const QString& shows) {
+        return {shows, name, templateImage, vl::TextKind::japanese};
+    }
 
     friend bool operator==(const EtymologyRun&, const EtymologyRun&) = default;
 };

@@ -143,11 +143,11 @@ std::optional<QList<EtymologyRun>> MemoImpressionViewModel::fillOrigin(const Que
     for (const auto& piece : vl::Strings::fillPieces(vl::Strings::text("text.originated"), {scriptName, origin}))
         appendText(runs, piece.text, piece.argument == 1 ? vl::TextKind::japanese : vl::TextKind::interface);
     appendText(runs, "「", vl::TextKind::interface);
-    runs << EtymologyRun::image(imageName, !regular) << EtymologyRun::plain("」");
+    runs << EtymologyRun::image(imageName, !regular, origin) << EtymologyRun::plain("」");
     const QString ownImage = hiraganaImageName(kana);
     if (cursive && m_imageExists(ownImage)) {
         runs << EtymologyRun::plain("\n" + vl::Strings::text("text.cursive_script_write_as") + "「 ")
-             << EtymologyRun::image(ownImage, true) << EtymologyRun::plain(" 」");
+             << EtymologyRun::image(ownImage, true, kana.hiragana) << EtymologyRun::plain(" 」");
     }
     return runs;
 }

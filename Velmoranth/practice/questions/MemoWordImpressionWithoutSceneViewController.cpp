@@ -138,7 +138,7 @@ void MemoWordImpressionWithoutSceneViewController::applyOrigin(const QList<Etymo
             continue;
         }
         const vl::Image image = vl::Image::named(run.imageName);
-        vl::TextAttachment attachment{run.templateImage ? image.tinted(textColor) : image, QRectF()};
+        vl::TextAttachment attachment{run.templateImage ? image.tinted(textColor) : image, QRectF(), run.text};
         setImageHeight(attachment, originImageHeight);
         attachment.insert(cursor);
     }

@@ -158,7 +158,8 @@ void KanaHintView::insertOriginText(QTextCursor& cursor, const QString& imageNam
     const vl::Image image = vl::Image::named(imageName);
     if (image.isNull())
         return;
-    vl::TextAttachment attachment{picture == OriginPicture::tinted ? image.tinted(VLStyle::cream()) : image, QRectF()};
+    vl::TextAttachment attachment{picture == OriginPicture::tinted ? image.tinted(VLStyle::cream()) : image, QRectF(),
+                                  kanji};
     setImageHeight(attachment, originImageHeight);
     // The kanji the kana grew out of is Japanese inside the line around it.
     for (const auto& piece : vl::Strings::fillPieces(vl::Strings::text("text.kana_relation"), {kanji, scriptName}))

@@ -1,8 +1,24 @@
 #include "StaticTextField.h"
 
+#include <AccessibleDrawnText.h>
+#include <installAccessibleFactory.h>
+
 #include <cmath>
 
+namespace {
+
+// A label to screen readers, named by the text it shows.
+QAccessibleInterface* staticFieldInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String("StaticTextField"))
+        return nullptr;
+    auto* field = static_cast<StaticTextField*>(object);
+    return new vl::AccessibleDrawnText(field, [field] { return field->text(); });
+}
+
+}  // namespace
+
 StaticTextField::StaticTextField(QWidget* parent) : QLineEdit(parent) {
+    vl::installAccessibleFactory(&staticFieldInterface);
     setReadOnly(true);
     setFrame(false);
     setFocusPolicy(Qt::NoFocus);

@@ -4,7 +4,7 @@
 
 // A read-only text field used as a label: its text sits inside fixed
 // horizontal and vertical insets, takes no focus and lets clicks through to
-// the view under it.
+// the view under it. Screen readers read it as a label of its text.
 class StaticTextField : public QLineEdit {
     Q_OBJECT
 public:
