@@ -1,5 +1,6 @@
 #include "VLFloatingTabBar.h"
 
+#include "Appearance.h"
 #include "ImageView.h"
 #include "SettingsSuite.h"
 #include "SystemColors.h"
@@ -70,7 +71,11 @@ void VLFloatingTabBar::setSelectedIndex(int index) {
 void VLFloatingTabBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(vl::SystemColors::systemBackground());
-    painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    // A black capsule and its black shadow vanish on a black screen: in the
+    // dark the bar is a raised grey with a hairline edge.
+    const bool dark = vl::Appearance::isDark();
+    painter.setPen(dark ? QPen(vl::SystemColors::separator(), 1) : QPen(Qt::NoPen));
+    painter.setBrush(dark ? vl::SystemColors::secondarySystemGroupedBackground()
+                          : vl::SystemColors::systemBackground());
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
 }

@@ -1,5 +1,6 @@
 #include "VLTabBarController.h"
 
+#include "CollectionView.h"
 #include "UserDefaults.h"
 #include "VLFloatingTabBar.h"
 
@@ -27,6 +28,13 @@ bool VLTabBarController::floatingBarShowsOver(const QWidget* widget) {
             return tabs->m_tabBarView && tabs->m_tabBarView->isVisibleTo(tabs);
     }
     return false;
+}
+
+void VLTabBarController::fitContentInset(vl::CollectionView& view, QMargins inset, int barRoom) {
+    if (floatingBarShowsOver(&view))
+        inset.setBottom(inset.bottom() + barRoom);
+    if (view.contentInset() != inset)
+        view.setContentInset(inset);
 }
 
 void VLTabBarController::viewDidLoad() {

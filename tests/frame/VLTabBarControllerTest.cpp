@@ -1,4 +1,6 @@
 #include "../support/QtPrinters.h"
+#include "Appearance.h"
+#include "CollectionView.h"
 #include "ImageView.h"
 #include "SystemColors.h"
 #include "TabBarFixture.h"
@@ -180,6 +182,41 @@ TEST_F(VLTabBarControllerTest, ABarWithoutDelegateOnlyRestylesItsItems) {
     EXPECT_EQ(states(*controller), (QList<VLTabBarItemState>{off, off, off, on}));
     EXPECT_EQ(controller->selectedIndex(), 0);
     EXPECT_EQ(lastTabIndex(), 0);
+}
+
+// In the dark the capsule stands out from the black screen by a raised
+// grey ground; in the light it stays white over white with its shadow.
+TEST_F(VLTabBarControllerTest, TheBarHasAVisibleGroundInEitherAppearance) {
+    auto controller = show(0);
+    for (bool dark : {false, true}) {
+        vl::Appearance::setDarkForTesting(dark);
+        const QImage bar = controller->tabBarView()->grab().toImage();
+        const QColor ground = bar.pixelColor(bar.width() / 2, bar.height() / 2);
+        if (dark) {
+            EXPECT_GT(ground.lightness(), vl::SystemColors::systemBackground().lightness() + 20);
+        } else {
+            EXPECT_EQ(ground, vl::SystemColors::systemBackground());
+        }
+    }
+    vl::Appearance::setDarkForTesting(std::nullopt);
+}
+
+// A screen of the tabs leaves room for the bar under its last row only
+// while the bar shows over it.
+TEST_F(VLTabBarControllerTest, AScreenLeavesRoomForTheBarOnlyWhileItShows) {
+    auto controller = show();
+    auto* view = new vl::CollectionView(nullptr, controller->selectedViewController());
+    const QMargins inset(0, 10, 0, 0);
+    controller->tabBarView()->show();
+    VLTabBarController::fitContentInset(*view, inset, 80);
+    EXPECT_EQ(view->contentInset(), QMargins(0, 10, 0, 80));
+    controller->tabBarView()->hide();
+    VLTabBarController::fitContentInset(*view, inset, 80);
+    EXPECT_EQ(view->contentInset(), inset);
+
+    vl::CollectionView elsewhere(nullptr);
+    VLTabBarController::fitContentInset(elsewhere, inset, 80);
+    EXPECT_EQ(elsewhere.contentInset(), inset) << "outside the tabs there is no bar";
 }
 
 }  // namespace

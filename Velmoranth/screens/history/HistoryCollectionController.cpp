@@ -2,8 +2,10 @@
 
 #include <KanaBrain.h>
 #include <NavigationController.h>
+#include <NavigationItem.h>
 #include <Strings.h>
 #include <SystemColors.h>
+#include <VLTabBarController.h>
 
 #include <QVBoxLayout>
 
@@ -13,9 +15,10 @@
 
 namespace {
 
-// 20 above the first row, room under the last one for the floating tab bar,
-// and the cards' margin from the window's sides.
-const QMargins contentInset(20, 20, 20, 80);
+// 20 above the first row and the cards' margin from the window's sides.
+const QMargins contentInset(20, 20, 20, 0);
+// Room under the last row for the floating tab bar, while it shows.
+constexpr int tabBarRoom = 80;
 
 }  // namespace
 
@@ -34,6 +37,7 @@ HistoryCell* HistoryCollectionController::cell(int item) {
 
 void HistoryCollectionController::viewDidLoad() {
     setTitle(vl::Strings::text("title.origin"));
+    navigationItem().setLargeTitleDisplayMode(vl::NavigationItem::LargeTitleDisplayMode::never);
     m_histories = KanaBrain::shared().fetchHistoryData();
     setBackgroundColor(vl::SystemColors::systemBackground());
 
@@ -43,12 +47,16 @@ void HistoryCollectionController::viewDidLoad() {
     layout->addWidget(view);
     // The list's own rows start at the content inset, not 5 below it.
     static_cast<HistoryLayout&>(view->collectionViewLayout()).sectionInset = QMarginsF();
-    view->setContentInset(contentInset);
+    VLTabBarController::fitContentInset(*view, contentInset, tabBarRoom);
     view->setFocusRingCornerRadius(HistoryCell::cornerRadius);
     view->setAccessibleName(title());
     view->setDataSource(this);
     connect(view, &vl::CollectionView::didSelectItem, this, &HistoryCollectionController::openHistory);
     view->reloadData();
+}
+
+void HistoryCollectionController::viewDidLayoutSubviews() {
+    VLTabBarController::fitContentInset(*collectionView(), contentInset, tabBarRoom);
 }
 
 void HistoryCollectionController::viewDidAppear(bool) {

@@ -32,6 +32,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     int numberOfItems(const vl::CollectionView& view, int section) const override;

@@ -8,6 +8,7 @@
 #include <Strings.h>
 #include <SystemColors.h>
 #include <VLNavigationController.h>
+#include <VLTabBarController.h>
 
 #include <QLabel>
 #include <QPainter>
@@ -17,8 +18,9 @@ namespace {
 
 const char* const sectionTitleKeys[CourseLessons::sectionCount] = {"title.monographs", "title.diacritics",
                                                                    "title.digraphs"};
-// Room under the last tile for the floating tab bar.
-const QMargins contentInset(0, 10, 0, 80);
+const QMargins contentInset(0, 10, 0, 0);
+// Room under the last tile for the floating tab bar, while it shows.
+constexpr int tabBarRoom = 80;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void LessonViewController::viewDidLoad() {
     layout->setContentsMargins(0, 0, 0, 0);
     vl::CollectionView* view = lessonCollectionView();
     layout->addWidget(view);
-    view->setContentInset(contentInset);
+    VLTabBarController::fitContentInset(*view, contentInset, tabBarRoom);
     view->setFocusRingCornerRadius(LessonCell::side / 2.0);
     view->setDataSource(this);
     connect(view, &vl::CollectionView::didSelectItem, this, &LessonViewController::openLesson);
@@ -60,6 +62,10 @@ void LessonViewController::receive(const DataStore::Value& value) {
 
 void LessonViewController::buildLessons() {
     m_lessons = CourseLessons(m_kanaListData);
+}
+
+void LessonViewController::viewDidLayoutSubviews() {
+    VLTabBarController::fitContentInset(*lessonCollectionView(), contentInset, tabBarRoom);
 }
 
 void LessonViewController::viewWillAppear(bool) {
@@ -112,9 +118,8 @@ void LessonViewController::openLesson(const vl::IndexPath& indexPath) {
     auto* session = new MemoControlViewController;
     session->setLesson(lesson);
     session->setMode(MemoMode::learning);
-    auto* navigation = new VLNavigationController(session);
-    navigation->setNavigationBarHidden(false);
-    present(navigation, true);
+    // The session hides its stack's bar itself.
+    present(new VLNavigationController(session), true);
 }
 
 void LessonViewController::paintEvent(QPaintEvent*) {

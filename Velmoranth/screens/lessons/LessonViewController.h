@@ -33,6 +33,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -14,6 +14,7 @@
 #include <ImageButton.h>
 #include <Strings.h>
 #include <SystemColors.h>
+#include <VLTabBarController.h>
 
 #include <QVBoxLayout>
 
@@ -46,7 +47,7 @@ void WordbookController::viewDidLoad() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(collectionView());
-    collectionView()->setContentInset(QMargins(0, 0, 0, bottomContentInset));
+    VLTabBarController::fitContentInset(*collectionView(), QMargins(), bottomContentInset);
     collectionView()->setDataSource(this);
     connect(collectionView(), &vl::CollectionView::didSelectItem, this,
             [this](const vl::IndexPath& indexPath) { openWord(indexPath.item); });
@@ -63,6 +64,10 @@ void WordbookController::orderSpeakers() {
             previous = cell->speakButton();
         }
     }
+}
+
+void WordbookController::viewDidLayoutSubviews() {
+    VLTabBarController::fitContentInset(*collectionView(), QMargins(), bottomContentInset);
 }
 
 void WordbookController::viewDidAppear(bool) {

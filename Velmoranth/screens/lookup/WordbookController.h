@@ -24,7 +24,7 @@ class IdentifierSource;
 class WordbookController : public vl::Screen, private vl::CollectionViewDataSource {
     Q_OBJECT
 public:
-    // Room below the last card for the floating tab bar.
+    // Room below the last card for the floating tab bar, while it shows.
     static constexpr int bottomContentInset = 80;
 
     explicit WordbookController(QWidget* parent = nullptr);
@@ -45,6 +45,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     int numberOfItems(const vl::CollectionView& view, int section) const override;

@@ -114,9 +114,7 @@ void NumbersAndDateController::viewDidLayoutSubviews() {
 }
 
 void NumbersAndDateController::leaveRoomForTabBar() {
-    const QMargins inset(0, 0, 0, VLTabBarController::floatingBarShowsOver(this) ? tabBarRoom : 0);
-    if (m_collectionView->contentInset() != inset)
-        m_collectionView->setContentInset(inset);
+    VLTabBarController::fitContentInset(*m_collectionView, QMargins(), tabBarRoom);
 }
 
 int NumbersAndDateController::numberOfSections(const vl::CollectionView&) const {

@@ -1,5 +1,6 @@
 #include "WeekDayCell.h"
 
+#include <Appearance.h>
 #include <ImageView.h>
 #include <ScreenParts.h>
 #include <ShadowView.h>
@@ -14,6 +15,12 @@ namespace {
 constexpr int kBubbleSide = 64;
 constexpr int kPictureSide = 40;
 const vl::DropShadow kTodayShadow{.radius = 10, .offset = {0, 10}, .color = QColor(0, 0, 0, 26), .opacity = 1};
+// A dark shadow is lost on the dark screen: there a soft light glow lifts the card.
+const vl::DropShadow kTodayGlow{.radius = 10, .offset = {0, 4}, .color = QColor(255, 255, 255, 56), .opacity = 1};
+
+vl::DropShadow todayShadow() {
+    return vl::Appearance::isDark() ? kTodayGlow : kTodayShadow;
+}
 
 QLabel* makeLine(QWidget* parent, const QFont& font) {
     auto* label = new QLabel(parent);
@@ -58,7 +65,7 @@ bool WeekDayCell::isHighlighted() const {
 }
 
 void WeekDayCell::highlightToday() {
-    m_shadowView->setShadow(kTodayShadow);
+    m_shadowView->setShadow(todayShadow());
 }
 
 void WeekDayCell::prepareForReuse() {
@@ -96,6 +103,8 @@ void WeekDayCell::changeEvent(QEvent* event) {
 }
 
 void WeekDayCell::applyAppearance() {
+    if (isHighlighted())
+        highlightToday();
     setLabelTextColor(m_nameLabel, vl::SystemColors::label());
     setLabelTextColor(m_kanaLabel, vl::SystemColors::secondaryLabel());
     setLabelTextColor(m_chineseLabel, vl::SystemColors::secondaryLabel());

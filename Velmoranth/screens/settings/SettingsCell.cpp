@@ -3,9 +3,9 @@
 #include <Image.h>
 #include <ImageView.h>
 #include <ScreenParts.h>
-#include <Strings.h>
 #include <SystemColors.h>
 #include <makeWrappingLabel.h>
+#include <setContactRowAvailable.h>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -69,7 +69,7 @@ void SettingsCell::configure(const SettingsItem& item, bool firstInSection, bool
     m_accessoryView->setImage(image);
     m_accessoryView->setVisible(!image.isNull());
     setAccessibleName(item.title);
-    setToolTip(item.isEnabled() ? QString() : vl::Strings::text("hint.no_address"));
+    setContactRowAvailable(this, item.isEnabled());
     applyAppearance();
     updateGeometry();
     update();
@@ -107,7 +107,8 @@ void SettingsCell::applyAppearance() {
     QColor colour = m_item.type == SettingsItem::Type::danger ? dangerRed : vl::SystemColors::label();
     if (!m_item.isEnabled()) colour = vl::SystemColors::secondaryLabel();
     setLabelTextColor(m_textLabel, colour);
-    // The pictures are drawn in ink; the dark appearance needs them light.
-    m_accessoryView->setTintColor(vl::SystemColors::label());
+    // The pictures are drawn in ink; the dark appearance needs them light,
+    // and a row with nowhere to go has them as grey as its title.
+    m_accessoryView->setTintColor(m_item.isEnabled() ? vl::SystemColors::label() : vl::SystemColors::secondaryLabel());
     update();
 }

@@ -3,10 +3,13 @@
 #include <AppVersion.h>
 #include <Console.h>
 #include <Hud.h>
+#include <NavigationBar.h>
+#include <NavigationController.h>
 #include <Strings.h>
 #include <SystemColors.h>
 #include <SystemHandOff.h>
 #include <VLDataManager.h>
+#include <VLTabBarController.h>
 
 #include <QLabel>
 #include <QMessageBox>
@@ -20,8 +23,9 @@
 
 namespace {
 
-// Room under the credit line for the floating tab bar.
-const QMargins contentInset(0, 15, 0, 120);
+const QMargins contentInset(0, 15, 0, 0);
+// Room under the credit line for the floating tab bar, while it shows.
+constexpr int tabBarRoom = 120;
 constexpr double doneSeconds = 1;
 constexpr double noticeSeconds = 2;
 
@@ -70,11 +74,13 @@ SettingsSnapshot SettingsViewController::makeSnapshot(const ContactConfiguration
 void SettingsViewController::viewDidLoad() {
     setTitle(vl::Strings::text("title.settings"));
     setBackgroundColor(vl::SystemColors::systemGroupedBackground());
+    if (vl::NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setPrefersLargeTitles(padIdiom);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     vl::CollectionView* view = collectionView();
     layout->addWidget(view);
-    view->setContentInset(contentInset);
+    VLTabBarController::fitContentInset(*view, contentInset, tabBarRoom);
     view->setFocusRingCornerRadius(SettingsCell::groupCornerRadius);
     view->setAccessibleName(title());
     view->setDataSource(this);
@@ -82,6 +88,10 @@ void SettingsViewController::viewDidLoad() {
 }
 
 void SettingsViewController::viewWillAppear(bool) { applySnapshot(false); }
+
+void SettingsViewController::viewDidLayoutSubviews() {
+    VLTabBarController::fitContentInset(*collectionView(), contentInset, tabBarRoom);
+}
 
 void SettingsViewController::viewDidAppear(bool) {
     vl::CollectionView* view = collectionView();

@@ -26,6 +26,9 @@ public:
     using Section = SettingsSection;
     using ItemType = SettingsItem::Type;
     using Item = SettingsItem;
+    // A desktop window counts as a tablet, as everywhere in the program: the
+    // stack that holds the screen shows large titles.
+    static constexpr bool padIdiom = true;
 
     // The contact rows from the resource.
     explicit SettingsViewController(QWidget* parent = nullptr);
@@ -56,6 +59,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     int numberOfSections(const vl::CollectionView& view) const override;

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kIconSide = 54;
+constexpr qreal kUnavailableIconAlpha = 0.4;
 
 }  // namespace
 
@@ -70,13 +71,15 @@ QSize AppIntroCell::sizeHint() const {
 
 void AppIntroCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::EnabledChange)
         applyAppearance();
 }
 
 void AppIntroCell::applyAppearance() {
     m_backgroundColorView->layer().backgroundColor = aboutCardColor.resolved();
     m_backgroundColorView->update();
-    setLabelTextColor(m_titleLabel, vl::SystemColors::label());
+    // A row with nowhere to go is greyed, its picture faded.
+    setLabelTextColor(m_titleLabel, isEnabled() ? vl::SystemColors::label() : vl::SystemColors::secondaryLabel());
     setLabelTextColor(m_descLabel, vl::SystemColors::secondaryLabel());
+    m_iconImageView->setAlpha(isEnabled() ? 1.0 : kUnavailableIconAlpha);
 }

@@ -13,7 +13,7 @@ class LayerView;
 // A row of the Today screen's about section: an icon, a title and a line of
 // description on a rounded grey card. It shrinks while pressed and sends
 // clicked() on a click, Enter or Space. Place it 100 high across the
-// collection's width; fill it with setContent.
+// collection's width; fill it with setContent. A disabled row is greyed.
 class AppIntroCell : public VLInteractiveCell {
     Q_OBJECT
 public:

@@ -1,8 +1,10 @@
 #include "TodayBigCardCell.h"
 
+#include "AboutCardColors.h"
 #include "StaticTextField.h"
 #include "TodayMetrics.h"
 
+#include <Appearance.h>
 #include <ColorWithAlpha.h>
 #include <ImageView.h>
 #include <ScreenParts.h>
@@ -10,6 +12,7 @@
 #include <SystemFont.h>
 #include <VLStyle.h>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -81,16 +84,28 @@ void TodayBigCardCell::setStyle(CardStyle style) {
         setLabelTextColor(m_subTitleLabel, withAlpha(VLStyle::cream(), 0.73));
         setHintTextColor(m_hintLabel, VLStyle::cream());
         m_hintLabel->show();
+        m_bgImageView->layer().backgroundColor = std::nullopt;
         m_bgImageView->setImage(vl::Image::named(lessonGround));
         break;
-    case CardStyle::lightGray:
-        setLabelTextColor(m_titleLabel, Qt::black);
-        setLabelTextColor(m_subTitleLabel, withAlpha(Qt::black, 0.37));
+    case CardStyle::lightGray: {
+        const bool dark = vl::Appearance::isDark();
+        const QColor text = dark ? Qt::white : Qt::black;
+        setLabelTextColor(m_titleLabel, text);
+        setLabelTextColor(m_subTitleLabel, withAlpha(text, dark ? 0.6 : 0.37));
         m_hintLabel->hide();
         m_hintImageView->setImage(vl::Image::named("book"));
         m_hintImageView->show();
         break;
     }
+    }
+}
+
+void TodayBigCardCell::showReviewGround() {
+    // The grey picture is a light one; dark screens get the about rows' raised grey.
+    const bool dark = vl::Appearance::isDark();
+    m_bgImageView->setImage(dark ? vl::Image() : vl::Image::named(reviewGround));
+    m_bgImageView->layer().backgroundColor = dark ? std::optional<QColor>(aboutCardColor.dark) : std::nullopt;
+    m_bgImageView->update();
 }
 
 void TodayBigCardCell::configure(const CardData& card) {
@@ -100,7 +115,7 @@ void TodayBigCardCell::configure(const CardData& card) {
     setAccessibleDescription(card.subTitle);
     if (card.cardType == CardType::review) {
         setStyle(CardStyle::lightGray);
-        m_bgImageView->setImage(vl::Image::named(reviewGround));
+        showReviewGround();
         return;
     }
     if (card.lesson)
@@ -135,6 +150,14 @@ QSize TodayBigCardCell::sizeHint() const {
 
 QRect TodayBigCardCell::cardRect() const {
     return rect().adjusted(0, 0, 0, -kShadowRoom);
+}
+
+void TodayBigCardCell::changeEvent(QEvent* event) {
+    VLInteractiveCell::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange && m_style == CardStyle::lightGray) {
+        setStyle(CardStyle::lightGray);
+        showReviewGround();
+    }
 }
 
 void TodayBigCardCell::resizeEvent(QResizeEvent* event) {

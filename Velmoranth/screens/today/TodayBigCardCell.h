@@ -17,7 +17,8 @@ class ShadowView;
 
 // The big card at the top of the Today screen: the learning card (green,
 // with the next lesson's kana as a large glyph and a soft green shadow) or
-// the review card (light grey, with a book). It shrinks while pressed and
+// the review card (light grey, with a book; a raised dark grey in the dark
+// appearance). It shrinks while pressed and
 // sends clicked() on a click, Enter or Space; the screen then reads lesson()
 // of a learning card (none once every lesson is done).
 //
@@ -53,10 +54,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QRect cardRect() const;
+    void showReviewGround();
 
     vl::ShadowView* m_shadowView;
     vl::ImageView* m_bgImageView;

@@ -15,6 +15,7 @@
 #include "VLTodayHeaderView.h"
 #include "VLTodaySmallHeaderView.h"
 #include "VLWebViewController.h"
+#include "setContactRowAvailable.h"
 
 #include <Appearance.h>
 #include <Hud.h>
@@ -32,6 +33,7 @@
 #include <SystemHandOff.h>
 #include <VLDataManager.h>
 #include <VLNavigationController.h>
+#include <VLTabBarController.h>
 
 #include <QPainter>
 #include <QPointer>
@@ -45,20 +47,24 @@ struct AboutRow {
     const char* titleKey;
     const char* descriptionKey;
     const char* imageName;
+    // Whether the row has somewhere to go.
+    bool (*available)(const ContactConfiguration& contact);
 };
 
 const AboutRow aboutRows[] = {
-    {"title.tovask", "title.tovask_desc", "tovask_icon"},
-    {"title.settings", "title.settings_desc", "settings-gear"},
-    {"title.feedback", "title.feedback_desc", "love-card"},
+    {"title.tovask", "title.tovask_desc", "tovask_icon",
+     [](const ContactConfiguration& contact) { return contact.promotedAppPage.isValid(); }},
+    {"title.settings", "title.settings_desc", "settings-gear", [](const ContactConfiguration&) { return true; }},
+    {"title.feedback", "title.feedback_desc", "love-card",
+     [](const ContactConfiguration& contact) { return contact.hasFeedbackMail(); }},
 };
 
 constexpr int historyRowCount = 3;
 constexpr int cardInset = 20;
 // Past this width the sections keep a readable column in the middle.
 constexpr int widestColumn = 900;
-// Room under the last row for the floating tab bar.
-constexpr int bottomInset = 80;
+// Room under the last row for the floating tab bar, while it shows.
+constexpr int tabBarRoom = 80;
 
 qreal itemHeight(int section) {
     switch (section) {
@@ -133,6 +139,7 @@ void TodayHomeViewController::viewDidLoad() {
     view->setDataSource(this);
     connect(view, &vl::CollectionView::didSelectItem, this, &TodayHomeViewController::handleSelection);
     m_histories = KanaBrain::shared().fetchHistoryData();
+    m_contact = ContactConfiguration::load(m_console);
 }
 
 void TodayHomeViewController::setUpNavigationItem() {
@@ -163,7 +170,7 @@ void TodayHomeViewController::viewDidAppear(bool) {
 
 void TodayHomeViewController::viewDidLayoutSubviews() {
     const int side = std::max(0, (width() - widestColumn) / 2);
-    historyCollectionView()->setContentInset(QMargins(side, 0, side, bottomInset));
+    VLTabBarController::fitContentInset(*historyCollectionView(), QMargins(side, 0, side, 0), tabBarRoom);
 }
 
 int TodayHomeViewController::numberOfSections(const vl::CollectionView&) const {
@@ -212,8 +219,9 @@ QWidget* TodayHomeViewController::cellForItem(vl::CollectionView& view, const vl
     }
     auto* cell = view.dequeueReusableCell<AppIntroCell>(indexPath);
     const AboutRow& row = aboutRows[std::min<std::size_t>(std::size_t(indexPath.item), std::size(aboutRows) - 1)];
-    cell->setContent(vl::Strings::text(row.titleKey), vl::Strings::text(row.descriptionKey),
-                     vl::Image::named(row.imageName));
+    const QString description = vl::Strings::text(row.descriptionKey);
+    cell->setContent(vl::Strings::text(row.titleKey), description, vl::Image::named(row.imageName));
+    setContactRowAvailable(cell, row.available(m_contact), description);
     return cell;
 }
 
@@ -270,7 +278,10 @@ void TodayHomeViewController::openHistory(int item) {
     vl::NavigationController* navigation = navigationController();
     if (!navigation || !m_histories || item >= m_histories->size())
         return;
-    navigation->pushViewController(VLWebViewController::reading(m_histories->at(item)), true);
+    VLWebViewController* reader = VLWebViewController::reading(m_histories->at(item));
+    // The article starts with its own heading.
+    reader->navigationItem().setLargeTitleDisplayMode(vl::NavigationItem::LargeTitleDisplayMode::never);
+    navigation->pushViewController(reader, true);
 }
 
 void TodayHomeViewController::openSettings() {
@@ -279,9 +290,8 @@ void TodayHomeViewController::openSettings() {
 }
 
 void TodayHomeViewController::openPromotedAppPage() {
-    const QUrl page = ContactConfiguration::load(m_console).promotedAppPage;
-    if (page.isValid() && !page.isEmpty())
-        vl::SystemHandOff::shared().open(page);
+    if (m_contact.promotedAppPage.isValid())
+        vl::SystemHandOff::shared().open(m_contact.promotedAppPage);
 }
 
 void TodayHomeViewController::openLearningCard(const vl::IndexPath& indexPath) {
@@ -295,7 +305,9 @@ void TodayHomeViewController::openLearningCard(const vl::IndexPath& indexPath) {
     auto* session = new MemoControlViewController;
     session->setLesson(card->lesson());
     session->setMode(MemoMode::learning);
-    presentFullScreen(new vl::NavigationController(session));
+    // The session hides its stack's bar as it loads and covers the window's
+    // content area with its own header.
+    present(new vl::NavigationController(session), true);
 }
 
 void TodayHomeViewController::showReview() {
@@ -324,7 +336,7 @@ void TodayHomeViewController::showReview() {
         session->setTitle(vl::Strings::format("title.review_round_with_index", {QString::number(count)}));
         session->setKanaStatus(randomPick(*due, reviewRoundSize, m_random));
     }
-    presentFullScreen(new vl::NavigationController(session));
+    present(new vl::NavigationController(session), true);
 }
 
 void TodayHomeViewController::startTraining(MemoMode mode) {
@@ -338,7 +350,7 @@ void TodayHomeViewController::startTraining(MemoMode mode) {
     auto* session = new MemoControlViewController;
     session->setMode(mode);
     session->setTitle(MemoModeText::title(mode));
-    presentFullScreen(new VLNavigationController(session));
+    present(new VLNavigationController(session), true);
 }
 
 void TodayHomeViewController::trainingCardTapped(MemoMode mode) {
@@ -347,12 +359,6 @@ void TodayHomeViewController::trainingCardTapped(MemoMode mode) {
         return;
     }
     present(new vl::NavigationController(new PickKanasViewController), true);
-}
-
-void TodayHomeViewController::presentFullScreen(vl::Screen* screen) {
-    if (auto* navigation = qobject_cast<vl::NavigationController*>(screen))
-        navigation->setNavigationBarHidden(false);
-    present(screen, true);
 }
 
 void TodayHomeViewController::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContactConfiguration.h"
 #include "TodayViewModel.h"
 
 #include <Clock.h>
@@ -81,13 +82,14 @@ private:
     void openHistoryList();
     void openHistory(int item);
     void openSettings();
-    void presentFullScreen(vl::Screen* screen);
 
     vl::RandomSource& m_random;
     vl::Clock& m_clock;
     vl::Console& m_console;
     TodayViewModel m_viewModel;
     std::optional<QList<HistoryData>> m_histories;
+    // Read once the screen loads: which about rows have somewhere to go.
+    ContactConfiguration m_contact;
     vl::CollectionView* m_historyCollectionView = nullptr;
     VLSmallCalenderHintView* m_calenderHintView = nullptr;
 };

@@ -155,8 +155,9 @@ TEST_F(LessonViewControllerTest, ATapOpensTheLearningSessionOfExactlyThatGroupAn
         ASSERT_TRUE(session->lesson().has_value());
         EXPECT_EQ(session->lesson()->type, c.script);
         EXPECT_EQ(session->lesson()->kana.romaji, c.romaji);
+        // The session's own header is at the top, with no empty bar above it.
         auto* navigation = qobject_cast<VLNavigationController*>(screen->presentedScreen());
-        EXPECT_FALSE(navigation->isNavigationBarHidden());
+        EXPECT_TRUE(navigation->isNavigationBarHidden());
 
         // What the session learned shows when the grid is back.
         learn(session->lesson()->kana.sameGroupKanas(brain.allKanaData()), c.script);

@@ -2,12 +2,14 @@
 #include "TodayBigCardCell.h"
 #include "TrainningSmallCardCell.h"
 
+#include <Appearance.h>
 #include <ImageView.h>
 #include <ShadowView.h>
 #include <MemoModeText.h>
 #include <Strings.h>
 #include <VLStyle.h>
 
+#include <QImage>
 #include <QLabel>
 
 #include <ostream>
@@ -86,6 +88,31 @@ TEST(TodayBigCardCell, ReviewCardAfterReuseIsGreyWithABookAndNoShadowOrGlyph) {
     EXPECT_NEAR(textColor(cell.subTitleLabel()).alphaF(), 0.37f, 1e-3);
     EXPECT_EQ(cell.titleLabel()->text(), "Review");
     EXPECT_EQ(cell.subTitleLabel()->text(), "3 due for review");
+}
+
+// The grey picture is a light one: in the dark the review card is a raised
+// dark grey with light texts.
+TEST(TodayBigCardCell, ReviewCardIsARaisedDarkGreyInTheDark) {
+    for (bool dark : {true, false}) {
+        vl::Appearance::setDarkForTesting(dark);
+        TodayBigCardCell cell;
+        cell.resize(600, TodayBigCardCell::preferredHeight);
+        cell.configure(reviewCard());
+        const QColor ground = cell.grab().toImage().pixelColor(10, 60);
+        EXPECT_EQ(cell.bgImageView()->image().isNull(), dark);
+        if (dark) {
+            EXPECT_EQ(ground, QColor(28, 28, 30));
+        } else {
+            EXPECT_GT(ground.lightness(), 200);
+        }
+        EXPECT_EQ(textColor(cell.titleLabel()), dark ? QColor(Qt::white) : QColor(Qt::black));
+        EXPECT_NEAR(textColor(cell.subTitleLabel()).alphaF(), dark ? 0.6f : 0.37f, 1e-3);
+
+        cell.prepareForReuse();
+        cell.configure(learningCard(lessonOfA(), "あ"));
+        EXPECT_FALSE(cell.bgImageView()->layer().backgroundColor) << "the lesson card keeps its green picture";
+    }
+    vl::Appearance::setDarkForTesting(std::nullopt);
 }
 
 TEST(TodayBigCardCell, LearningCardAfterAReviewCardInTheSameCellHasNoBook) {

@@ -8,6 +8,7 @@
 #include "VLTodaySmallHeaderView.h"
 
 #include <AppIntroCell.h>
+#include <Appearance.h>
 #include <HistoryCell.h>
 #include <HistoryCollectionController.h>
 #include <SettingsViewController.h>
@@ -21,17 +22,24 @@
 #include <NavigationBar.h>
 #include <PickKanasViewController.h>
 #include <ProgressSchema.h>
+#include <PresentationFrame.h>
+#include <RecordingSystemHandOff.h>
 #include <Resources.h>
 #include <ScopedScheduler.h>
 #include <SettingsSuite.h>
 #include <StoreConnection.h>
 #include <Strings.h>
+#include <SystemColors.h>
 #include <UserDefaults.h>
 #include <VLDataManager.h>
 #include <VLNavigationController.h>
 
 #include <QFile>
+#include <QAccessible>
 #include <QLabel>
+#include <QPointer>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +63,7 @@ protected:
     }
     void TearDown() override {
         delete navigation;
+        vl::Appearance::setDarkForTesting(std::nullopt);
         VLDataManager::setSharedForTesting(nullptr);
         DataStore::setSharedForTesting(nullptr);
         KanaBrain::setSharedForTesting(nullptr);
@@ -121,8 +130,14 @@ protected:
     RecordingConsole console;
     QWidget window;
     TodayHomeViewController* screen = nullptr;
-    VLNavigationController* navigation = nullptr;
+    // Gone with the window that holds it, whichever that is.
+    QPointer<VLNavigationController> navigation;
 };
+
+// What a screen reader reads after a control's name.
+QString spokenDescription(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
 
 TEST_F(TodayHomeViewControllerTest, ANewLearnerSeesTheFirstLessonUnderTheTodayHeaderAndTheDateBadge) {
     show();
@@ -350,4 +365,173 @@ TEST_F(TodayHomeViewControllerTest, HistoryAndSettingsOpenOnTheScreensOwnStack) 
     EXPECT_NE(qobject_cast<SettingsViewController*>(navigation->topViewController()), nullptr);
 }
 
+// Each screen of the Today stack shows its title as it asks: Today and the
+// settings large, the article list and an article in the bar only (an
+// article starts with its own heading), whichever way they are reached.
+TEST_F(TodayHomeViewControllerTest, TitlesShowLargeOnlyOnTheScreensThatAskForIt) {
+    show();
+    vl::NavigationBar& bar = *navigation->navigationBar();
+    const auto top = [this] { return navigation->topViewController(); };
+    const auto back = [this] {
+        navigation->popToRootViewController(false);
+        scheduler.advance(1);
+    };
+    struct Case {
+        const char* way;
+        std::function<void()> open;
+        const char* screenClass;
+        bool large;
+    };
+    const Case cases[] = {
+        {"Today itself", [] {}, "TodayHomeViewController", true},
+        {"All articles",
+         [&] {
+             qobject_cast<VLTodaySmallHeaderView*>(view().headerForSection(TodayHomeViewController::history))
+                 ->moveToCollection();
+         },
+         "HistoryCollectionController", false},
+        {"an article from the list",
+         [&] {
+             qobject_cast<VLTodaySmallHeaderView*>(view().headerForSection(TodayHomeViewController::history))
+                 ->moveToCollection();
+             scheduler.advance(1);
+             qobject_cast<HistoryCollectionController*>(top())->collectionView()->selectItem({0, 0});
+         },
+         "VLWebViewController", false},
+        {"an article from Today", [&] { view().selectItem({TodayHomeViewController::history, 0}); },
+         "VLWebViewController", false},
+        {"settings", [&] { view().selectItem({TodayHomeViewController::about, 1}); }, "SettingsViewController", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        c.open();
+        scheduler.advance(1);
+        ASSERT_STREQ(top()->metaObject()->className(), c.screenClass);
+        EXPECT_EQ(bar.displaysLargeTitle(), c.large);
+        EXPECT_EQ(bar.displayedTitle(), top()->title());
+        EXPECT_FALSE(top()->title().isEmpty());
+        back();
+    }
+}
+
+// The other app's and the feedback rows open through the desktop once
+// Contact.json gives them an address, as the settings screen's contact rows
+// do; without one, on either screen, they are greyed, say why, and a click,
+// Enter or Space opens nothing.
+TEST_F(TodayHomeViewControllerTest, RowsWithoutAnAddressAreGreyedSayWhyAndOpenNothing) {
+    const QByteArray set = R"({"feedbackMail": "help@example.org", "weiboTitle": "@kana",
+        "weiboPage": "https://weibo.com/kana", "twitterTitle": "@kanaapp", "twitterPage": "https://x.com/kanaapp",
+        "promotedAppPage": "https://example.org/app", "logoCredit": "text.logo_credit"})";
+    const QByteArray unset = R"({"feedbackMail": "", "weiboTitle": "@kana", "weiboPage": "",
+        "twitterTitle": "@kanaapp", "twitterPage": "", "promotedAppPage": "", "logoCredit": "text.logo_credit"})";
+    const QString why = vl::Strings::text("hint.no_address");
+    const QByteArray previous = qgetenv("VELMORANTH_RESOURCES");
+    for (const QByteArray& json : {set, unset}) {
+        const bool hasAddresses = json == set;
+        SCOPED_TRACE(hasAddresses ? "addresses set" : "no addresses");
+        QTemporaryDir resources;
+        QFile file(resources.filePath("Contact.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        file.close();
+        qputenv("VELMORANTH_RESOURCES", resources.path().toUtf8());
+        RecordingSystemHandOff handOff;
+        show();
+
+        const int about = TodayHomeViewController::about;
+        const QString opens[] = {"https://example.org/app", {}, "mailto:help@example.org"};
+        for (int item : {0, 2}) {
+            SCOPED_TRACE(item);
+            auto* row = cell<AppIntroCell>({about, item});
+            EXPECT_EQ(row->isEnabled(), hasAddresses);
+            EXPECT_EQ(row->toolTip(), hasAddresses ? QString() : why);
+            EXPECT_EQ(spokenDescription(row), hasAddresses ? row->descLabel()->text() : why);
+            handOff.opened.clear();
+            view().scrollToItem({about, item});
+            QTest::mouseClick(row, Qt::LeftButton);
+            view().setFocusedIndexPath(IndexPath{about, item});
+            QTest::keyClick(&view(), Qt::Key_Return);
+            scheduler.runPending();
+            ASSERT_EQ(handOff.opened.size(), hasAddresses ? 2 : 0);
+            if (hasAddresses) {
+                EXPECT_TRUE(handOff.opened.first().toString().startsWith(opens[item]));
+            }
+        }
+        EXPECT_TRUE(cell<AppIntroCell>({about, 1})->isEnabled()) << "settings always opens";
+
+        view().selectItem({about, 1});
+        scheduler.advance(1);
+        auto* settings = qobject_cast<SettingsViewController*>(navigation->topViewController());
+        ASSERT_NE(settings, nullptr);
+        vl::CollectionView& rows = *settings->collectionView();
+        int contact = -1;
+        for (int section = 0; section < settings->currentSnapshot()->size(); ++section)
+            if (settings->currentSnapshot()->at(section).section == SettingsSection::contact)
+                contact = section;
+        ASSERT_GE(contact, 0);
+        for (int item = 0; item < 3; ++item) {
+            SCOPED_TRACE(item);
+            QWidget* row = rows.cellForItem({contact, item});
+            EXPECT_EQ(row->isEnabled(), hasAddresses);
+            EXPECT_EQ(row->toolTip(), hasAddresses ? QString() : why);
+            EXPECT_EQ(spokenDescription(row), hasAddresses ? QString() : why);
+            handOff.opened.clear();
+            rows.scrollToItem({contact, item});
+            QTest::mouseClick(row, Qt::LeftButton);
+            scheduler.runPending();
+            EXPECT_EQ(handOff.opened.size(), hasAddresses ? 1 : 0);
+        }
+        delete navigation;
+        navigation = nullptr;
+    }
+    qputenv("VELMORANTH_RESOURCES", previous);
+}
+
+// Every session opened from Today covers the window's whole content area,
+// from just under the menu bar: its own header at the top, nothing of Today
+// or of an empty bar above it, in the light and the dark.
+TEST_F(TodayHomeViewControllerTest, ASessionCoversTheWholeContentAreaUnderTheMenuBar) {
+    makeDue(1);
+    for (bool dark : {false, true}) {
+        vl::Appearance::setDarkForTesting(dark);
+        QMainWindow main;
+        main.menuBar()->addMenu("File");
+        screen = new TodayHomeViewController(random, clock, console);
+        navigation = new VLNavigationController(screen);
+        main.setCentralWidget(navigation);
+        main.resize(1000, 700);
+        main.show();
+        scheduler.runPending();
+        const QRect content = vl::PresentationFrame::contentArea(&main);
+        ASSERT_GT(content.top(), 0) << "the menu bar takes the top";
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"lesson", [&] { view().selectItem({0, 0}); }},
+            {"review", [&] { view().selectItem({0, 1}); }},
+            {"numbers", [&] { screen->startTraining(MemoMode::number); }},
+        };
+        for (const auto& [way, open] : ways) {
+            SCOPED_TRACE(std::string(way) + (dark ? " dark" : " light"));
+            open();
+            scheduler.advance(1);
+            MemoControlViewController* session = presentedSession();
+            ASSERT_NE(session, nullptr);
+            EXPECT_EQ(navigation->presentedScreen()->geometry(), content);
+            EXPECT_EQ(QRect(session->mapTo(&main, QPoint(0, 0)), session->size()), content);
+            const QImage shot = main.grab().toImage();
+            ASSERT_FALSE(shot.isNull());
+            const QColor beneath = vl::SystemColors::systemBackground();
+            for (int y : {content.top(), content.top() + 30}) {
+                for (int x : {10, content.width() / 2, content.width() - 10}) {
+                    EXPECT_NE(shot.pixelColor(x * shot.width() / main.width(), y * shot.height() / main.height()),
+                              beneath)
+                        << x << "," << y;
+                }
+            }
+            navigation->dismiss(false);
+            scheduler.advance(1);
+        }
+    }
+}
+
 }  // namespace
+
