@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the history article list, the article reader and the settings
-# screen in the three languages, light and dark:
+# screen, each opened from the Today screen, in the three languages, light
+# and dark:
 # docs/screenshots/{history-*,settings}-<language>-<appearance>.png
 #   bash tools/screenshots/history_screens.sh [build-dir] [output-dir]
 # Needs the built tool and xvfb (bash tools/dev.sh deps).
