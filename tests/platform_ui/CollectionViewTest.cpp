@@ -373,6 +373,31 @@ TEST_F(CollectionViewTest, AnItemIsPressedAndFocusedThroughItsAccessibleActions)
     EXPECT_EQ(item->childCount(), 0);
 }
 
+// A screen reader may ask about a cell for the first time while a reload
+// fills it again (its new name tells it to): the cell is an item all the
+// same once placed.
+TEST_F(CollectionViewTest, ACellAskedAboutWhileReloadingIsStillAnItem) {
+    class AskingSource : public Source {
+    public:
+        QWidget* cellForItem(CollectionView& view, const IndexPath& indexPath) override {
+            QWidget* cell = Source::cellForItem(view, indexPath);
+            cell->setAccessibleName(QString("Cell %1").arg(++named));
+            QAccessible::queryAccessibleInterface(cell);
+            return cell;
+        }
+        int named = 0;
+    } asking;
+    view->setDataSource(&asking);
+    view->reloadData();
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell({0, 1}))));
+    view->reloadData();
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(cell({0, 1}));
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->parent(), QAccessible::queryAccessibleInterface(view));
+    EXPECT_TRUE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    view->setDataSource(&source);
+}
+
 TEST(CollectionViewNestingTest, AClickInsideAnInnerStripSelectsOnlyThere) {
     Source outerSource;
     outerSource.counts = {1};

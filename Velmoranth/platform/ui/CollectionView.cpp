@@ -310,12 +310,13 @@ void CollectionView::adopt(QWidget* widget) {
     if (widget->parentWidget() != m_content) {
         widget->setParent(m_content);
         widget->installEventFilter(this);
-        // Qt keeps the first interface asked for; a widget configured before
-        // it came here may have one that does not know it is an item.
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        if (face && !dynamic_cast<CollectionItemAccessible*>(face))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     }
+    // Qt keeps the first interface asked for; a widget configured before it
+    // came here, or while a reload had not yet placed it again, may have one
+    // that does not know it is an item.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face && !dynamic_cast<CollectionItemAccessible*>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     // Polished now, so it is measured as it will show; it shows once placed.
     widget->ensurePolished();
 }
