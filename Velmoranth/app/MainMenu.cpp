@@ -2,6 +2,8 @@
 
 #include "AppVersion.h"
 #include "SessionBus.h"
+#include "Strings.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,14 +12,18 @@
 
 namespace {
 
+QString text(const char* key) {
+    return vl::Strings::text(QString::fromLatin1(key));
+}
+
 void buildProgramMenu(QMainWindow& window) {
-    QMenu* menu = window.menuBar()->addMenu("Velmoranth");
-    menu->addAction("About Velmoranth", &window, [&window] {
-        QMessageBox::about(&window, "About Velmoranth",
+    QMenu* menu = window.menuBar()->addMenu(text("Velmoranth"));
+    menu->addAction(text("title.menu_about"), &window, [&window] {
+        QMessageBox::about(&window, text("title.menu_about"),
                            QString("Velmoranth %1").arg(appVersion().value_or(QApplication::applicationVersion())));
     });
     menu->addSeparator();
-    QAction* quit = menu->addAction("Quit Velmoranth", qApp, &QApplication::closeAllWindows);
+    QAction* quit = menu->addAction(text("title.menu_quit"), qApp, &QApplication::closeAllWindows);
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
 }
@@ -31,17 +37,21 @@ void MainMenu::build(QMainWindow& window) {
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     buildProgramMenu(window);
 
-    QMenu* file = window.menuBar()->addMenu("File");
-    file->addAction("Close Window", QKeySequence::Close, &window, &QWidget::close);
+    QMenu* file = window.menuBar()->addMenu(text("title.menu_file"));
+    file->addAction(text("title.menu_close_window"), QKeySequence::Close, &window, &QWidget::close);
 
-    QMenu* view = window.menuBar()->addMenu("View");
-    view->addAction("Enter Full Screen", QKeySequence::FullScreen, &window, [&window] {
+    QMenu* view = window.menuBar()->addMenu(text("title.menu_view"));
+    view->addAction(text("title.menu_full_screen"), QKeySequence::FullScreen, &window, [&window] {
         window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
     });
 
-    QMenu* windowMenu = window.menuBar()->addMenu("Window");
-    windowMenu->addAction("Minimize", QKeySequence(Qt::CTRL | Qt::Key_M), &window, &QWidget::showMinimized);
-    windowMenu->addAction("Zoom", &window, [&window] {
-        window.setWindowState(window.windowState() ^ Qt::WindowMaximized);
+    QMenu* windowMenu = window.menuBar()->addMenu(text("title.menu_window"));
+    windowMenu->addAction(text("title.menu_minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), &window,
+                          &QWidget::showMinimized);
+    windowMenu->addAction(text("title.menu_zoom"), &window, [&window] {
+        if (WindowFit* fit = WindowFit::of(window))
+            fit->zoom();
+        else
+            window.setWindowState(window.windowState() ^ Qt::WindowMaximized);
     });
 }

@@ -5,12 +5,11 @@
 #include "SplitViewController.h"
 #include "VLFloatingTabBar.h"
 #include "VLTabBarController.h"
+#include "WindowFit.h"
 #include "makeMainTabBarController.h"
 
 #include <QEvent>
 #include <QMainWindow>
-#include <QScreen>
-#include <QWindow>
 
 SceneDelegate::SceneDelegate(vl::Console& console, SceneEnvironment environment, QObject* parent)
     : QObject(parent), m_console(console), m_environment(environment) {}
@@ -18,7 +17,8 @@ SceneDelegate::SceneDelegate(vl::Console& console, SceneEnvironment environment,
 void SceneDelegate::sceneWillConnect() {
     if (!m_window)
         return;
-    fitMinimumSize();
+    if (!m_windowFit)
+        m_windowFit = new WindowFit(*m_window, QSize(minimumWidth, minimumHeight), m_environment.room);
     m_window->installEventFilter(this);
     if (m_environment.idiom != SceneEnvironment::Idiom::pad)
         return;
@@ -50,32 +50,6 @@ vl::SplitViewController* SceneDelegate::makeSplitViewController() {
     return split;
 }
 
-QSize SceneDelegate::minimumSizeWithin(const QSize& available) {
-    return QSize(minimumWidth, minimumHeight).boundedTo(available);
-}
-
-void SceneDelegate::fitMinimumSize() {
-    const QScreen* screen = m_window->screen();
-    if (!screen) {
-        m_window->setMinimumSize(minimumWidth, minimumHeight);
-        return;
-    }
-    // The frame is known once the window is on screen; until then it counts as none.
-    const QSize frame = m_window->frameGeometry().size() - m_window->geometry().size();
-    m_window->setMinimumSize(minimumSizeWithin(screen->availableGeometry().size() - frame));
-}
-
-void SceneDelegate::followScreen() {
-    QWindow* handle = m_window->windowHandle();
-    if (m_followsScreen || !handle)
-        return;
-    m_followsScreen = true;
-    connect(handle, &QWindow::screenChanged, this, [this] {
-        if (m_window)
-            fitMinimumSize();
-    });
-}
-
 SceneDelegate::TraitCollection SceneDelegate::traitCollection(const QSize& size) {
     return {size.width() < compactWidthLimit, size.height() < compactHeightLimit};
 }
@@ -99,9 +73,5 @@ void SceneDelegate::updateTabBarVisibility() {
 bool SceneDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::Resize)
         updateTabBarVisibility();
-    if (watched == m_window && event->type() == QEvent::Show) {
-        followScreen();
-        fitMinimumSize();
-    }
     return QObject::eventFilter(watched, event);
 }

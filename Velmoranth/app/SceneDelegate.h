@@ -2,6 +2,7 @@
 
 #include "SceneEnvironment.h"
 #include "SplitViewDelegate.h"
+#include "WindowFit.h"
 
 #include <QObject>
 #include <QMainWindow>
@@ -30,17 +31,18 @@ public:
     SplitViewDelegate& splitViewDelegate() { return m_splitViewDelegate; }
 
     void sceneWillConnect();
+    // What keeps the window on its screen; made when the scene connects.
+    WindowFit* windowFit() const { return m_windowFit; }
     vl::SplitViewController* makeSplitViewController();
     virtual void updateTabBarVisibility();
 
     // Size classes of a window of this size: compact below these widths and heights.
     static TraitCollection traitCollection(const QSize& size);
-    // The window's smallest size: 800 by 900, or less where the screen leaves
-    // less room (`available`: its free area less the window's frame), so that
-    // the whole window and its lowest buttons stay on a laptop screen.
-    static QSize minimumSizeWithin(const QSize& available);
     static constexpr int compactWidthLimit = 700;
     static constexpr int compactHeightLimit = 500;
+    // The window's smallest size, or less where the screen leaves less room
+    // (see WindowFit), so that the whole window and its lowest buttons stay
+    // on a laptop screen.
     static constexpr int minimumWidth = 800;
     static constexpr int minimumHeight = 900;
 
@@ -48,12 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fitMinimumSize();
-    void followScreen();
-
     vl::Console& m_console;
     SceneEnvironment m_environment;
     QPointer<QMainWindow> m_window;
     SplitViewDelegate m_splitViewDelegate;
-    bool m_followsScreen = false;
+    QPointer<WindowFit> m_windowFit;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowRoom.h"
+
 // What the scene delegate needs to know of the system it runs on. A desktop
 // window counts as the tablet idiom on a current system, as windows of the
 // original desktop build do.
@@ -9,6 +11,8 @@ struct SceneEnvironment {
     Idiom idiom = Idiom::pad;
     int systemMajorVersion = 0;
     bool isDesktopBuild = true;
+    // Where the window may lie on its screen.
+    WindowRoomSource room = &WindowRoom::onScreenOf;
 
     static SceneEnvironment current();
 };

@@ -17,20 +17,13 @@
 #include "Strings.h"
 #include "SystemFont.h"
 #include "TerminationSignals.h"
+#include "WindowFit.h"
 #include "WritingPracticeEntry.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QScreen>
 
 namespace {
-
-void placeWindow(QMainWindow& window) {
-    QSize size(1180, 900);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize()).expandedTo(window.minimumSize());
-    window.resize(size);
-}
 
 void bringForward(QMainWindow& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -88,7 +81,7 @@ int main(int argc, char* argv[]) {
     sceneDelegate.setWindow(&window);
     sceneDelegate.sceneWillConnect();
     MainMenu::build(window);
-    placeWindow(window);
+    sceneDelegate.windowFit()->place(QSize(1180, 900));
     FirstPaintProbe::installIfAsked(window);
     window.show();
     vl::warmUpBackingStore(window);

@@ -4,6 +4,7 @@
 #include "LessonCell.h"
 #include "LessonViewController.h"
 #include "MainStoryboard.h"
+#include "RoomyDesktop.h"
 #include "SceneDelegate.h"
 #include "SettingsFixture.h"
 #include "SplitViewController.h"
@@ -84,7 +85,7 @@ protected:
         MemoQuestionScreenFactory::setStandardForTesting(&screens);
 
         window.setCentralWidget(MainStoryboard::instantiateInitialViewController());
-        scene = std::make_unique<SceneDelegate>(console, SceneEnvironment{SceneEnvironment::Idiom::pad, 12, true});
+        scene = std::make_unique<SceneDelegate>(console, onRoomyDesktop({SceneEnvironment::Idiom::pad, 12, true}));
         scene->setWindow(&window);
         scene->sceneWillConnect();
         window.resize(1366, 900);

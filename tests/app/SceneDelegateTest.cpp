@@ -7,6 +7,7 @@
 #include "MainStoryboard.h"
 #include "NavigationController.h"
 #include "QuickLookupController.h"
+#include "RoomyDesktop.h"
 #include "SceneDelegate.h"
 #include "SessionEnvironment.h"
 #include "SettingsFixture.h"
@@ -17,6 +18,7 @@
 #include "TodayHomeViewController.h"
 #include "VLFloatingTabBar.h"
 #include "VLTabBarController.h"
+#include "WindowFit.h"
 #include "WebEngine.h"
 #include "makeMainTabBarController.h"
 
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -43,18 +46,15 @@ protected:
         window = std::make_unique<QMainWindow>();
         initial = MainStoryboard::instantiateInitialViewController();
         window->setCentralWidget(initial);
-        scene = std::make_unique<SceneDelegate>(console, environment);
+        scene = std::make_unique<SceneDelegate>(console, onRoomyDesktop(environment));
         scene->setWindow(window.get());
         scene->sceneWillConnect();
         window->resize(1100, 900);
         window->show();
         return window->centralWidget();
     }
-    // 800 by 900 where the screen has room for it, else the room it has.
-    QSize expectedMinimum() const {
-        const QSize frame = window->frameGeometry().size() - window->geometry().size();
-        return QSize(800, 900).boundedTo(window->screen()->availableGeometry().size() - frame);
-    }
+    // On a desktop with room for it.
+    static QSize expectedMinimum() { return QSize(800, 900); }
     VLTabBarController* tabs() const {
         auto* split = qobject_cast<vl::SplitViewController*>(window->centralWidget());
         return split ? qobject_cast<VLTabBarController*>(split->viewController(vl::SplitViewController::Column::secondary))
@@ -155,31 +155,96 @@ TEST_F(SceneDelegateTest, ATabMadeAfterASwitchToDarkIsDark) {
     EXPECT_EQ(chart->palette().color(QPalette::Window), dark);
 }
 
+// Screens as a learner has them: a title bar and thin borders around the
+// window, and a panel along the top of some.
+const QMargins titleBarFrame(4, 24, 4, 4);
+
 struct RoomCase {
     const char* name;
-    QSize available;
+    WindowRoom room;
     QSize minimum;
 };
 
-class MinimumSizeTest : public ::testing::TestWithParam<RoomCase> {};
+class WindowFitTest : public ::testing::TestWithParam<RoomCase> {
+protected:
+    // The program's window on the case's screen, placed as the program
+    // places it and shown.
+    void open() {
+        window.setCentralWidget(MainStoryboard::instantiateInitialViewController());
+        SceneEnvironment environment;
+        environment.systemMajorVersion = 12;
+        environment.room = [room = GetParam().room](const QWidget&) { return std::optional<WindowRoom>(room); };
+        scene = std::make_unique<SceneDelegate>(console, environment);
+        scene->setWindow(&window);
+        scene->sceneWillConnect();
+        MainMenu::build(window);
+        scene->windowFit()->place(QSize(1180, 900));
+        window.show();
+    }
+    QRect frame() const { return window.geometry().marginsAdded(GetParam().room.frame); }
+    void zoom() {
+        for (QAction* menu : window.menuBar()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->text() == vl::Strings::text("title.menu_zoom"))
+                    return item->trigger();
+            }
+        }
+        FAIL() << "no Zoom in the menus";
+    }
 
-TEST_P(MinimumSizeTest, TheWindowNeverNeedsMoreRoomThanTheScreenHas) {
-    EXPECT_EQ(SceneDelegate::minimumSizeWithin(GetParam().available), GetParam().minimum);
+    SettingsFixture settings;
+    JournalConsole console;
+    QMainWindow window;
+    std::unique_ptr<SceneDelegate> scene;
+};
+
+// The window's frame lies inside the screen's free area as it opens, after
+// Zoom (which fills that area) and after Zoom again (which gives the size
+// back); its smallest size leaves room for the frame.
+TEST_P(WindowFitTest, TheWindowAndItsFrameStayInsideTheFreeArea) {
+    const WindowRoom& room = GetParam().room;
+    open();
+    EXPECT_EQ(window.minimumSize(), GetParam().minimum);
+    EXPECT_TRUE(room.available.contains(frame())) << ::testing::PrintToString(frame()) << " in " << ::testing::PrintToString(room.available);
+    const QRect opened = window.geometry();
+
+    zoom();
+    EXPECT_EQ(frame(), room.available);
+    EXPECT_TRUE(scene->windowFit()->isZoomed());
+
+    zoom();
+    EXPECT_EQ(window.geometry(), opened);
+    EXPECT_TRUE(room.available.contains(frame())) << ::testing::PrintToString(frame()) << " in " << ::testing::PrintToString(room.available);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MinimumSizeTest,
-                         ::testing::Values(RoomCase{"LargeDesktop", {1920, 1170}, {800, 900}},
-                                           RoomCase{"Laptop1366x768", {1366, 700}, {800, 700}},
-                                           RoomCase{"FullHdAt125Percent", {1536, 800}, {800, 800}},
-                                           RoomCase{"Small", {640, 480}, {640, 480}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowFitTest,
+    ::testing::Values(RoomCase{"LargeDesktop", {{0, 0, 1920, 1170}, titleBarFrame}, {800, 900}},
+                      RoomCase{"Laptop1366x768", {{0, 0, 1366, 768}, titleBarFrame}, {800, 740}},
+                      RoomCase{"Laptop1366x768UnderAPanel", {{0, 28, 1366, 740}, titleBarFrame}, {800, 712}},
+                      RoomCase{"Small1024x640", {{0, 0, 1024, 640}, titleBarFrame}, {800, 612}},
+                      RoomCase{"SmallerThanTheMinimum", {{0, 0, 640, 480}, titleBarFrame}, {632, 452}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SceneDelegateTest, TheMinimumSizeFitsTheScreenTheWindowIsOn) {
-    connect({Idiom::pad, 12, true});
-    const QSize room = window->screen()->availableGeometry().size();
-    EXPECT_LE(window->minimumSize().height(), room.height());
-    EXPECT_LE(window->minimumSize().width(), room.width());
-    EXPECT_EQ(window->minimumSize(), expectedMinimum());
+// A window placed partly off the free area, or too big for it, is moved
+// first and shrunk only as far as it must be.
+TEST(WindowFitPlaceTest, AWindowThatDoesNotFitIsMovedThenShrunk) {
+    const WindowRoom room{{0, 28, 1366, 740}, titleBarFrame};
+    EXPECT_EQ(WindowFit::fitted({300, 200, 1000, 700}, room), QRect(300, 64, 1000, 700));
+    EXPECT_EQ(WindowFit::fitted({900, 100, 1000, 600}, room), QRect(362, 100, 1000, 600));
+    EXPECT_EQ(WindowFit::fitted({-50, 0, 2000, 1000}, room), QRect(4, 52, 1358, 712));
+    EXPECT_EQ(WindowFit::largestIn(room), QRect(4, 52, 1358, 712));
+}
+
+// Without a room given, the window's screen tells it.
+TEST(WindowFitScreenTest, TheMinimumSizeFitsTheScreenTheWindowIsOn) {
+    QMainWindow window;
+    new WindowFit(window, QSize(800, 900));
+    window.show();
+    const QSize room = window.screen()->availableGeometry().size();
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    EXPECT_EQ(window.minimumSize(), QSize(800, 900).boundedTo(room - frame));
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
 }
 
 struct KeptCase {
@@ -243,13 +308,35 @@ TEST(MainStoryboardTest, TheMainTabBarControllerHasTheFourTabs) {
     EXPECT_EQ(root(3)->title(), vl::Strings::text("title.study"));
 }
 
+// The menus and their items speak the interface language.
 TEST(MainMenuTest, KeepsOnlyTheProgramFileViewAndWindowMenus) {
-    QMainWindow window;
-    MainMenu::build(window);
-    QStringList titles;
-    for (QAction* action : window.menuBar()->actions())
-        titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"Velmoranth", "File", "View", "Window"}));
+    const QStringList menus{"Velmoranth", "title.menu_file", "title.menu_view", "title.menu_window"};
+    const QStringList items{"title.menu_about", "title.menu_quit", "title.menu_close_window", "title.menu_full_screen",
+                            "title.menu_minimize", "title.menu_zoom"};
+    for (const char* language : {"base", "en", "tc"}) {
+        SCOPED_TRACE(language);
+        vl::Strings::setTableForTesting(language);
+        QMainWindow window;
+        MainMenu::build(window);
+        QStringList titles;
+        QStringList itemTitles;
+        for (QAction* action : window.menuBar()->actions()) {
+            titles << action->text();
+            for (QAction* item : action->menu()->actions()) {
+                if (!item->isSeparator())
+                    itemTitles << item->text();
+            }
+        }
+        const auto texts = [](const QStringList& keys) {
+            QStringList found;
+            for (const QString& key : keys)
+                found << vl::Strings::text(key, QStringLiteral("missing %1").arg(key));
+            return found;
+        };
+        EXPECT_EQ(titles, texts(menus));
+        EXPECT_EQ(itemTitles, texts(items));
+    }
+    vl::Strings::setTableForTesting(QString());
 }
 
 // With no bus to ask, the menu bar never asks the desktop for a menu bar of its

@@ -8,6 +8,8 @@
 #include <Strings.h>
 #include <VLDataManager.h>
 
+#include <optional>
+
 namespace {
 
 QString noticeKey(ProgressNotice notice) {
@@ -26,9 +28,15 @@ QString noticeKey(ProgressNotice notice) {
 MemoSessionCoreServices::MemoSessionCoreServices(KanaBrain& brain, VLDataManager& store)
     : m_brain(brain), m_store(store), m_sets(brain) {}
 
+// Made again when the shared reader or store is another than before, as
+// when a test hands in its own: never over one that is gone.
 MemoSessionCoreServices& MemoSessionCoreServices::shared() {
-    static MemoSessionCoreServices services(KanaBrain::shared(), VLDataManager::shared());
-    return services;
+    static std::optional<MemoSessionCoreServices> services;
+    KanaBrain& brain = KanaBrain::shared();
+    VLDataManager& store = VLDataManager::shared();
+    if (!services || &services->m_brain != &brain || &services->m_store != &store)
+        services.emplace(brain, store);
+    return *services;
 }
 
 QList<Question> MemoSessionCoreServices::makeLessonQuestions(const QList<KanaData>& kanas, LangKind kind) {

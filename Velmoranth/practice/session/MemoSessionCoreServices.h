@@ -14,7 +14,8 @@ class MemoSessionCoreServices : public MemoSessionServices {
 public:
     explicit MemoSessionCoreServices(KanaBrain& brain, VLDataManager& store);
 
-    // Made on first use over the shared reader and store.
+    // Made on first use over the shared reader and store, and made again
+    // over the ones shared then whenever they change.
     static MemoSessionCoreServices& shared();
 
     QList<Question> makeLessonQuestions(const QList<KanaData>& kanas, LangKind kind) override;
