@@ -304,7 +304,7 @@ TEST_F(MemoWordImpressionWithoutSceneViewControllerTest, TheOriginTextCarriesBot
     EXPECT_TRUE(text.contains(vl::Strings::text("text.cursive_script_write_as")));
     EXPECT_GT(screen->significanceLabel()->height(), 30);
     for (QWidget* part : {screen->sourceKindView(), screen->targetKindView(), screen->originView()})
-        EXPECT_LT(part->geometry().bottom(), screen->footerView()->y());
+        EXPECT_LT(part->mapTo(screen.get(), part->rect().bottomLeft()).y(), screen->footerView()->y());
 
     // A screen reader reads each picture as the character it shows.
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(screen->significanceLabel());

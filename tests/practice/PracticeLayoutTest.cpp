@@ -15,11 +15,13 @@ namespace {
 using namespace ScreenTestData;
 using namespace SessionQuestions;
 
-// Windows of a 1366 by 768 laptop screen and of the smallest layout the
-// screens are made for, as the window's outer size: the menu bar takes its
-// share, as in the program.
-const QSize laptop(1366, 768);
-const QSize smallest(1024, 640);
+// The room the session gets under the menu bar in the window of a 1366 by
+// 768 laptop screen and of a 1024 by 640 one, less a window manager's title
+// bar and borders (and a panel).
+const QSize laptop(1366, 700);
+const QSize smallest(1024, 575);
+// Shorter still (a netbook's screen): what does not fit scrolls.
+const QSize cramped(1024, 480);
 
 struct LayoutCase {
     const char* name;
@@ -47,7 +49,8 @@ protected:
 TEST_P(PracticeLayoutTest, EveryScreenShowsAllItHolds) {
     const auto& [screen, size, language] = GetParam();
     practiceQuestions = {screen.question()};
-    open(MemoMode::practice, size);
+    open(MemoMode::practice, windowAround(size));
+    ASSERT_EQ(session->size(), size);
     ASSERT_NE(top<MemoQuestionViewController>(), nullptr);
     EXPECT_TRUE(layoutFits(session)) << "at " << size.width() << "x" << size.height() << " in " << language;
 }
@@ -76,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          LayoutCase{"KanaChoice", kaChoice}, LayoutCase{"WordChoice", wordChoice},
                                          LayoutCase{"KanaCard", kaCard}, LayoutCase{"WordCard", wordCard},
                                          LayoutCase{"TileSpelling", longTiles}, LayoutCase{"TypedSpelling", shiTyped}),
-                       ::testing::Values(laptop, smallest), ::testing::Values("en", "base", "tc")),
+                       ::testing::Values(laptop, smallest, cramped), ::testing::Values("en", "base", "tc")),
     [](const auto& info) {
         const QSize size = std::get<1>(info.param);
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(size.width()) + "x" +
@@ -89,7 +92,7 @@ class SummaryLayoutTest : public SessionScreensFixture, public ::testing::WithPa
 TEST_P(SummaryLayoutTest, ALongSummaryScrollsAndShowsAllItHolds) {
     for (int i = 0; i < 12; ++i)
         practiceQuestions << kaChoice();
-    open(MemoMode::practice, GetParam());
+    open(MemoMode::practice, windowAround(GetParam()));
     for (int i = 0; i < 12; ++i) {
         auto* choice = top<MemoChoiceViewController>();
         ASSERT_NE(choice, nullptr);

@@ -77,6 +77,10 @@ MemoControlViewController* SessionScreensFixture::open(MemoMode mode, QSize wind
     return session;
 }
 
+QSize SessionScreensFixture::windowAround(QSize content) {
+    return content + QSize(0, window.menuBar()->sizeHint().height());
+}
+
 void SessionScreensFixture::activate() {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

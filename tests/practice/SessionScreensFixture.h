@@ -52,6 +52,8 @@ protected:
     // Opens a session of `mode` in a window of `windowSize`: a practice
     // session asks `practiceQuestions`, the others the fake services.
     MemoControlViewController* open(MemoMode mode, QSize windowSize = QSize(1000, 900));
+    // The window size that leaves `content` to the screens under the menu bar.
+    QSize windowAround(QSize content);
     // The screen on top of the session once its slide has ended.
     template <typename Screen>
     Screen* top() {

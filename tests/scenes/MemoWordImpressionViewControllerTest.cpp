@@ -35,6 +35,21 @@ KanaWord apple() {
     return w;
 }
 
+// A word whose note takes two lines in a narrow window.
+KanaWord fish() {
+    KanaWord w;
+    w.id = 27;
+    w.kanji = QStringLiteral("魚");
+    w.hiragana = QStringLiteral("さかな");
+    w.romaji = QStringLiteral("sakana");
+    w.meaning = w.meaningEN = w.meaningTC = QStringLiteral("fish");
+    w.significance = w.significanceEN = w.significanceTC =
+        QStringLiteral("Also read うお, as in 魚座 uoza, Pisces; a school of fish is 魚群 gyogun.");
+    w.hasScene = true;
+    w.sceneName = QStringLiteral("sakana");
+    return w;
+}
+
 Question impressionOf(const KanaWord& word) {
     return Question(QStringLiteral("1"), std::nullopt, QuestionType::impression, {}, word, LangKind::hiragana,
                     LangKind::katakana, QuestionCategory::word);
@@ -138,26 +153,28 @@ TEST_F(MemoWordImpressionViewControllerTest, ContinueReportsOnceInASessionAndOnl
 
 class SceneWindowTest : public MemoWordImpressionViewControllerTest, public ::testing::WithParamInterface<QSize> {};
 
-// In a laptop's window and the smallest one, under the menu bar: the model,
-// the word, its note and Next all show, nothing cut off or on top of another;
-// Next has focus, and Tab reaches Next and the speaker but not the 3D view.
+// In the room a laptop's window and the smallest one leave under the menu
+// bar (less a window manager's title bar): the model, the word, its note and
+// Next all show, nothing cut off or on top of another; Next has focus, and
+// Tab reaches Next and the speaker but not the 3D view.
 TEST_P(SceneWindowTest, ThePageFitsTheWindowAndItsControlsAreReachedByKeyboard) {
     SKIP_WITHOUT_DISPLAY();
     QMainWindow window;
     window.menuBar()->addMenu("Velmoranth");
     auto* host = new vl::Screen;
     window.setCentralWidget(host);
-    window.resize(GetParam());
+    window.resize(GetParam() + QSize(0, window.menuBar()->sizeHint().height()));
     window.show();
     // Active before the scene's own window appears, so the two never race for it.
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    MemoWordImpressionViewController* page = makePage(apple());
+    MemoWordImpressionViewController* page = makePage(fish());
     // As in a session or from the word book: no navigation bar above the page.
     auto* navigation = new vl::NavigationController(page);
     navigation->setNavigationBarHidden(true);
     host->present(navigation, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->isOnScreen(); }, 5000));
+    ASSERT_EQ(page->size(), GetParam());
     EXPECT_TRUE(layoutFits(page));
     EXPECT_EQ(QApplication::focusWidget(), page->continueButton());
     const KeyboardReach reach(page);
@@ -166,7 +183,7 @@ TEST_P(SceneWindowTest, ThePageFitsTheWindowAndItsControlsAreReachedByKeyboard) 
     EXPECT_FALSE(reach.reached().contains(page->impressionScene()->widget()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SceneWindowTest, ::testing::Values(QSize(1366, 768), QSize(1024, 640)));
+INSTANTIATE_TEST_SUITE_P(Windows, SceneWindowTest, ::testing::Values(QSize(1366, 700), QSize(1024, 575)));
 
 TEST_F(MemoWordImpressionViewControllerTest, ACoveredPageLeavesItsNavigationStack) {
     SKIP_WITHOUT_DISPLAY();

@@ -14,6 +14,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
 
 namespace {
 
@@ -73,7 +77,8 @@ IconButton* MemoChoiceViewController::speakerButton() {
 
 QWidget* MemoChoiceViewController::memoCollectionView() {
     if (!m_memoCollectionView) {
-        m_memoCollectionView = makeArea(this);
+        m_gridArea = makeScrollingArea(this);
+        m_memoCollectionView = m_gridArea->widget();
     }
     return m_memoCollectionView;
 }
@@ -101,6 +106,7 @@ void MemoChoiceViewController::viewDidAppear(bool animated) {
 void MemoChoiceViewController::keyPressEvent(QKeyEvent* event) {
     const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (vertical && moveFocusInGrid(m_cells, event->key() == Qt::Key_Down)) {
+        m_gridArea->ensureWidgetVisible(focusWidget());
         event->accept();
         return;
     }
@@ -179,11 +185,19 @@ void MemoChoiceViewController::layoutPrompt() {
                              hintSize.height());
 }
 
+// A grid taller than the room below the prompt closes its gaps, then scrolls.
 void MemoChoiceViewController::layoutGrid() {
+    memoCollectionView();
     const int top = romajiSubsLabel()->geometry().bottom() + 1;
-    memoCollectionView()->setGeometry(0, top, width(), qMax(0, height() - top));
+    const int room = qMax(0, height() - top);
+    const int count = int(m_cells.size());
+    m_gridArea->setGeometry(0, top, width(), room);
     m_layout.prepare(width());
-    const QList<QRectF> frames = m_layout.frames(int(m_cells.size()), width());
-    for (int i = 0; i < m_cells.size(); ++i)
+    m_layout.fitHeight(room, count, width());
+    const int contentHeight = int(std::ceil(m_layout.contentHeight(count, width())));
+    const int scrollBar = contentHeight > room ? m_gridArea->verticalScrollBar()->sizeHint().width() : 0;
+    memoCollectionView()->resize(width() - scrollBar, qMax(room, contentHeight));
+    const QList<QRectF> frames = m_layout.frames(count, width() - scrollBar);
+    for (int i = 0; i < count; ++i)
         m_cells[i]->setGeometry(frames[i].toRect());
 }

@@ -10,6 +10,7 @@
 
 class MemoCell;
 class QLabel;
+class QScrollArea;
 class IconButton;
 
 // Asks one choice question: the prompt with the name of its kind and a
@@ -35,6 +36,7 @@ public:
     QLabel* romajiSubsLabel();
     QLabel* hintLabel();
     IconButton* speakerButton();
+    // The widget the answer cells sit in; it scrolls in a short screen.
     QWidget* memoCollectionView();
     // The grid's cells in grid order.
     const QList<MemoCell*>& cells() const { return m_cells; }
@@ -63,6 +65,7 @@ private:
     QLabel* m_romajiSubsLabel = nullptr;
     QLabel* m_hintLabel = nullptr;
     IconButton* m_speakerButton = nullptr;
+    QScrollArea* m_gridArea = nullptr;
     QWidget* m_memoCollectionView = nullptr;
     QList<MemoCell*> m_cells;
 };

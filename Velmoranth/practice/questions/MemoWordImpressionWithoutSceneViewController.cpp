@@ -15,16 +15,20 @@
 #include <insertText.h>
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace {
 
 constexpr int columnWidth = 560;
 constexpr int contentTop = 70;
-constexpr int blockGap = 40;
+constexpr int contentAboveFooter = 20;
 constexpr int titleHeight = 28;
 constexpr QSize continueSize(200, 50);
-constexpr int continueBottomMargin = 60;
+// In a short page the gap under Next, then the gaps between the blocks, give way.
+constexpr Gap continueBottomMargin{60, 24};
+constexpr Gap blockGap{40, 16};
 constexpr qreal mainTextSize = 64;
 constexpr qreal subTextSize = 18;
 
@@ -59,9 +63,10 @@ void MemoWordImpressionWithoutSceneViewController::viewDidLoad() {
 }
 
 void MemoWordImpressionWithoutSceneViewController::buildViews() {
-    m_sourceKindView = makeArea(this);
-    m_targetKindView = makeArea(this);
-    m_originView = makeArea(this);
+    m_contentArea = makeScrollingArea(this);
+    m_sourceKindView = makeArea(m_contentArea->widget());
+    m_targetKindView = makeArea(m_contentArea->widget());
+    m_originView = makeArea(m_contentArea->widget());
     m_footerView = makeArea(this);
     m_romajiLabel = makeLabel(m_sourceKindView, 24, Qt::white, vl::TextKind::japanese);
     m_mainTextLabel = makeLabel(m_sourceKindView, mainTextSize, Qt::white, vl::TextKind::japanese);
@@ -170,23 +175,33 @@ void MemoWordImpressionWithoutSceneViewController::viewDidLayoutSubviews() {
     if (!isViewLoaded())
         return;
     const int column = qMin(width() - 80, columnWidth);
-    const int left = (width() - column) / 2;
-    m_footerView->setGeometry(0, height() - continueBottomMargin - continueSize.height(), width(),
-                              continueSize.height());
-    m_continueButton->setGeometry(QRect(QPoint((width() - continueSize.width()) / 2, 0), continueSize));
-
     const int source = sourceHeight(column);
     const int target = targetHeight(column);
     const int origin = m_originView->isHidden() ? 0 : originHeight(column);
-    const int total = source + blockGap + target + (origin ? blockGap + origin : 0);
-    const int room = m_footerView->y() - 20 - contentTop;
-    int top = contentTop + qMax(0, (room - total) / 2);
+    const int gapCount = origin ? 2 : 1;
+    const int blocks = source + target + origin;
+    const int overflow = contentTop + blocks + blockGap.full * gapCount + contentAboveFooter + continueSize.height() +
+                         continueBottomMargin.full - height();
+    const QList<int> gaps = squeezeGaps(overflow, {continueBottomMargin, {blockGap.full, blockGap.compact, gapCount}});
+    const int footerTop = height() - gaps[0] - continueSize.height();
+    m_footerView->setGeometry(0, footerTop, width(), continueSize.height());
+    m_continueButton->setGeometry(QRect(QPoint((width() - continueSize.width()) / 2, 0), continueSize));
+
+    // The blocks stand together in the middle of the room above Next, or
+    // scroll there.
+    const int room = qMax(0, footerTop - contentAboveFooter - contentTop);
+    const int total = blocks + gaps[1] * gapCount;
+    const int scrollBar = total > room ? m_contentArea->verticalScrollBar()->sizeHint().width() : 0;
+    m_contentArea->setGeometry(0, contentTop, width(), room);
+    m_contentArea->widget()->resize(width() - scrollBar, qMax(room, total));
+    const int left = (width() - scrollBar - column) / 2;
+    int top = qMax(0, (room - total) / 2);
     m_sourceKindView->setGeometry(left, top, column, source);
     layoutSource(column);
-    top += source + blockGap;
+    top += source + gaps[1];
     m_targetKindView->setGeometry(left, top, column, target);
     layoutTarget(column);
-    top += target + blockGap;
+    top += target + gaps[1];
     m_originView->setGeometry(left, top, column, origin);
     layoutOrigin(column);
 }

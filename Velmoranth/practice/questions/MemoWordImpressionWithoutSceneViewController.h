@@ -5,6 +5,7 @@
 
 class IconButton;
 class QLabel;
+class QScrollArea;
 class VLButton;
 
 namespace vl {
@@ -68,6 +69,8 @@ private:
 
     MemoImpressionViewModel m_model;
     bool m_largeMeaning = false;
+    // Holds the three blocks; it scrolls where the page is too short for them.
+    QScrollArea* m_contentArea = nullptr;
     QWidget* m_sourceKindView = nullptr;
     QWidget* m_targetKindView = nullptr;
     QWidget* m_originView = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <cmath>
 
@@ -25,6 +26,31 @@ QWidget* makeArea(QWidget* parent) {
     area->setAttribute(Qt::WA_TranslucentBackground);
     area->show();
     return area;
+}
+
+QScrollArea* makeScrollingArea(QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setAttribute(Qt::WA_TranslucentBackground);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(makeArea(nullptr));
+    area->widget()->setAutoFillBackground(false);
+    area->show();
+    return area;
+}
+
+QList<int> squeezeGaps(int overflow, const QList<Gap>& gaps) {
+    QList<int> sizes;
+    for (const Gap& gap : gaps) {
+        const int each = gap.count > 0 ? (qMax(0, overflow) + gap.count - 1) / gap.count : 0;
+        const int size = qMax(gap.compact, gap.full - each);
+        overflow -= (gap.full - size) * gap.count;
+        sizes << size;
+    }
+    return sizes;
 }
 
 void setLabelTextColor(QLabel* label, const QColor& color) {

@@ -22,17 +22,21 @@
 
 namespace {
 
-constexpr int contentTop = 80;
-constexpr int textGap = 12;
-constexpr int originGap = 16;
 constexpr int originSideMargin = 30;
 constexpr int originAboveButton = 5;
-constexpr int smallestScene = 160;
 constexpr int largestOrigin = 150;
 constexpr QSize continueSize(200, 50);
-constexpr int continueBottomMargin = 60;
 constexpr qreal mainTextSize = 56;
 constexpr qreal subTextSize = 18;
+// In a short page the gap under Next, then the gaps above and between the
+// scene, the word and its note, give way; then the scene shrinks below its
+// usual smallest size.
+constexpr Gap continueBottomMargin{60, 24};
+constexpr Gap contentTop{80, 68};
+constexpr Gap textGap{12, 6};
+constexpr Gap originGap{16, 6};
+constexpr int smallestScene = 160;
+constexpr int compactScene = 100;
 
 }  // namespace
 
@@ -152,24 +156,29 @@ void MemoWordImpressionViewController::viewDidLayoutSubviews() {
         m_loadedScreenSize = screenSize();
         updateSceneRatio();
     }
-    const int buttonTop = height() - continueBottomMargin - continueSize.height();
-    m_continueButton->setGeometry(QRect(QPoint((width() - continueSize.width()) / 2, buttonTop), continueSize));
-
     const int originWidth = qMax(0, width() - 2 * originSideMargin);
-    const int origin = m_originView->isHidden()
-                           ? 0
-                           : originGap + qMin(largestOrigin, m_originView->heightForWidth(originWidth));
-    const int room = buttonTop - originAboveButton - contentTop;
+    const int origin = m_originView->isHidden() ? 0 : qMin(largestOrigin, m_originView->heightForWidth(originWidth));
+    const int originGaps = origin ? 1 : 0;
+    const int overflow = contentTop.full + smallestScene + textGap.full + textHeight() + originGap.full * originGaps +
+                         origin + originAboveButton + continueSize.height() + continueBottomMargin.full - height();
+    const QList<int> gaps = squeezeGaps(
+        overflow, {continueBottomMargin, contentTop, textGap, {originGap.full, originGap.compact, originGaps}});
+    const int top = gaps[1];
+    const int below = gaps[2] + textHeight() + (origin ? gaps[3] + origin : 0);
+
+    const int buttonTop = height() - gaps[0] - continueSize.height();
+    m_continueButton->setGeometry(QRect(QPoint((width() - continueSize.width()) / 2, buttonTop), continueSize));
+    const int room = buttonTop - originAboveButton - top;
     const int wanted = int(qMin(double(sceneWidthOnPad), width() - 80.0) / m_sceneRatio);
-    const int sceneHeight = qMax(smallestScene, qMin(wanted, room - textGap - textHeight() - origin));
+    const int sceneHeight = qMax(compactScene, qMin(wanted, room - below));
     const int sceneWidth = int(sceneHeight * m_sceneRatio);
     // The scene, the word and its note stand together in the middle.
-    const int top = contentTop + qMax(0, (room - sceneHeight - textGap - textHeight() - origin) / 2);
-    placeScene(QRect((width() - sceneWidth) / 2, top, sceneWidth, sceneHeight));
+    const int sceneTop = top + qMax(0, (room - sceneHeight - below) / 2);
+    placeScene(QRect((width() - sceneWidth) / 2, sceneTop, sceneWidth, sceneHeight));
 
-    const int textTop = top + sceneHeight + textGap;
+    const int textTop = sceneTop + sceneHeight + gaps[2];
     layoutText(textTop);
-    const int originTop = textTop + textHeight() + originGap;
+    const int originTop = textTop + textHeight() + gaps[3];
     m_originView->setGeometry(originSideMargin, originTop, originWidth,
                               qMax(0, buttonTop - originAboveButton - originTop));
 }
