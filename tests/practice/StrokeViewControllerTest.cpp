@@ -348,27 +348,29 @@ TEST_F(StrokeViewControllerTest, EveryControlIsReachedByKeyboardAndEscapeCloses)
 
 class StrokeWindowTest : public StrokeViewControllerTest, public ::testing::WithParamInterface<QSize> {};
 
-// In a laptop's window and the smallest one, under the menu bar and the
-// screen's own navigation bar: both grids, the steps, the romaji and the
-// eraser all show, whole and apart.
+// In the room a laptop's window and the smallest one leave under the menu
+// bar (less a window manager's title bar), under the screen's own navigation
+// bar: both grids, the steps, the romaji and the eraser all show, whole and
+// apart.
 TEST_P(StrokeWindowTest, TheScreenFitsTheWindow) {
     QMainWindow main;
     main.menuBar()->addMenu("Velmoranth");
     auto* host = new vl::Screen;
     main.setCentralWidget(host);
-    main.resize(GetParam());
+    main.resize(GetParam() + QSize(0, main.menuBar()->sizeHint().height()));
     main.show();
     auto* opened = new StrokeViewController(brain, console);
     opened->setCurrentKana(kana(5));
     auto* navigation = new vl::NavigationController(opened);
     host->present(navigation, false);
     scheduler.runPending();
+    ASSERT_EQ(host->size(), GetParam());
     EXPECT_TRUE(layoutFits(navigation));
     const QRect canvas(opened->drawView()->mapTo(&main, QPoint()), opened->drawView()->size());
     EXPECT_TRUE(main.rect().contains(canvas)) << "the canvas runs off the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, StrokeWindowTest, ::testing::Values(QSize(1366, 768), QSize(1024, 640)));
+INSTANTIATE_TEST_SUITE_P(Windows, StrokeWindowTest, ::testing::Values(QSize(1366, 700), QSize(1024, 575)));
 
 TEST(HandwritingVerdictTest, ThresholdsAreSinglePrecision) {
     EXPECT_EQ(HandwritingVerdict::forConfidence(0.7f), QString::fromUtf8("普通"));
