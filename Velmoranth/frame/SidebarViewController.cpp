@@ -10,6 +10,7 @@
 #include "VLTabBarController.h"
 #include "nameControl.h"
 
+#include <QKeyEvent>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -63,11 +64,17 @@ void SidebarViewController::viewDidLoad() {
     m_collectionView->setModel(m_dataSource);
     connect(m_collectionView, &QListView::clicked, this, [this](const QModelIndex& index) { didSelectItem(index.row()); });
     applySnapshot();
-    // Arrow keys move the highlight, and the tab follows it as a desktop sidebar's does.
+    // Arrow keys move the highlight, and the tab follows it as a desktop
+    // sidebar's does; the keyboard stays in the list, whatever the tab shown
+    // asks for, until Tab or Enter takes it into the tab.
     connect(m_collectionView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!m_restoringRow)
-                    didSelectItem(current.row());
+                if (m_restoringRow)
+                    return;
+                const bool walking = window()->focusWidget() == m_collectionView;
+                didSelectItem(current.row());
+                if (walking && window()->focusWidget() != m_collectionView)
+                    m_collectionView->setFocus(Qt::OtherFocusReason);
             });
     selectStoredRow();
     if (vl::NavigationController* navigation = navigationController())
@@ -95,6 +102,7 @@ void SidebarViewController::setupCollectionView() {
     m_collectionView->viewport()->setAutoFillBackground(false);
     m_collectionView->setAutoFillBackground(false);
     vl::nameControl(m_collectionView, "hint.main_sections");
+    m_collectionView->installEventFilter(this);
 }
 
 void SidebarViewController::applySnapshot() {
@@ -123,12 +131,29 @@ void SidebarViewController::didSelectItem(int row) {
         selectTab(row);
 }
 
-void SidebarViewController::selectTab(int row) {
+VLTabBarController* SidebarViewController::tabBarController() const {
     vl::SplitViewController* split = vl::SplitViewController::holding(this);
-    if (!split)
-        return;
-    auto* tabs = qobject_cast<VLTabBarController*>(split->viewController(vl::SplitViewController::Column::secondary));
-    if (!tabs)
-        return;
-    tabs->tabBarView()->setSelectedIndex(row);
+    return split ? qobject_cast<VLTabBarController*>(split->viewController(vl::SplitViewController::Column::secondary))
+                 : nullptr;
+}
+
+void SidebarViewController::selectTab(int row) {
+    if (VLTabBarController* tabs = tabBarController())
+        tabs->tabBarView()->setSelectedIndex(row);
+}
+
+bool SidebarViewController::enterTab() {
+    VLTabBarController* tabs = tabBarController();
+    return tabs && tabs->focusStartingControl();
+}
+
+bool SidebarViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_collectionView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enters = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        if (enters && enterTab())
+            return true;
+    }
+    return vl::Screen::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QListView;
+class VLTabBarController;
 class QStandardItemModel;
 
 // The left column of the split view: one row per main tab, in tab order.
@@ -40,15 +41,19 @@ public:
 
     void didSelectItem(int row);
     void selectTab(int row);
+    // Tab, Enter or Return in the list: the keyboard goes into the tab shown.
+    bool enterTab();
 
     static const QColor tintColor;
     static constexpr int contentInsetTop = 30;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
+    VLTabBarController* tabBarController() const;
     void setupCollectionView();
     void applySnapshot();
     void selectStoredRow();

@@ -1,6 +1,8 @@
 #include "../support/QtPrinters.h"
 #include "Appearance.h"
+#include "CollectionView.h"
 #include "JournalConsole.h"
+#include "HistoryCollectionController.h"
 #include "KanaListController.h"
 #include "LessonViewController.h"
 #include "MainMenu.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -139,6 +142,48 @@ TEST_F(SceneDelegateTest, ATabsScreensAreMadeWhenTheTabIsFirstChosen) {
         EXPECT_TRUE(everyControlReachable(navigation));
     }
     EXPECT_EQ(window->findChildren<KanaListController*>().size(), 1) << "a tab is made once";
+}
+
+// The sidebar walked by the arrow keys keeps the keyboard while the tabs
+// change beside it; Enter or Tab then takes it into the tab shown, where the
+// learner starts: the next lesson on Study, the lesson card on Today.
+TEST_F(SceneDelegateTest, TheSidebarKeepsTheKeyboardWhileItsArrowsChangeTabs) {
+    connect({Idiom::pad, 12, true});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* sidebar = window->findChild<SidebarViewController*>();
+    ASSERT_NE(sidebar, nullptr);
+    QListView* list = sidebar->collectionView();
+    list->setFocus(Qt::MouseFocusReason);
+    const auto walk = [&](Qt::Key key, const QList<int>& tabsShown) {
+        for (int tab : tabsShown) {
+            QTest::keyClick(list, key);
+            SCOPED_TRACE(tab);
+            EXPECT_EQ(tabs()->selectedIndex(), tab);
+            EXPECT_EQ(QApplication::focusWidget(), list) << KeyboardReach::describe(QApplication::focusWidget()).toStdString();
+        }
+    };
+    walk(Qt::Key_Down, {1, 2, 3});
+
+    QTest::keyClick(list, Qt::Key_Return);
+    auto* lessons = window->findChild<LessonViewController*>();
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_TRUE(lessons->isAncestorOf(QApplication::focusWidget()))
+        << KeyboardReach::describe(QApplication::focusWidget()).toStdString();
+
+    list->setFocus(Qt::MouseFocusReason);
+    walk(Qt::Key_Up, {2, 1, 0});
+    QTest::keyClick(list, Qt::Key_Tab);
+    auto* today = window->findChild<TodayHomeViewController*>();
+    EXPECT_EQ(QApplication::focusWidget(), today->historyCollectionView());
+    EXPECT_EQ(today->historyCollectionView()->focusedIndexPath(), (vl::IndexPath{TodayHomeViewController::cards, 0}));
+
+    // A screen opened on a tab, which takes the keyboard as it opens, leaves
+    // it to the sidebar walking past.
+    today->navigationController()->pushViewController(new HistoryCollectionController, false);
+    list->setFocus(Qt::MouseFocusReason);
+    walk(Qt::Key_Down, {1});
+    walk(Qt::Key_Up, {0});
 }
 
 // A tab made after the appearance changed is drawn in the new one.

@@ -42,6 +42,11 @@ QList<Screen*> NavigationController::viewControllers() const {
     return result;
 }
 
+bool NavigationController::focusStartingControl(Qt::FocusReason reason) {
+    Screen* top = topViewController();
+    return top && top->focusStartingControl(reason);
+}
+
 Screen* NavigationController::topViewController() const {
     for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
         if (*it)

@@ -25,6 +25,9 @@ public:
     // Replaces the whole stack; an empty list leaves nothing on screen.
     void setViewControllers(const QList<Screen*>& screens, bool animated);
 
+    // The top screen's.
+    bool focusStartingControl(Qt::FocusReason reason = Qt::TabFocusReason) override;
+
     NavigationBar* navigationBar() const { return m_bar; }
     bool isNavigationBarHidden() const { return m_barHidden; }
     void setNavigationBarHidden(bool hidden, bool animated = false);

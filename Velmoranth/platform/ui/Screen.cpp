@@ -40,6 +40,21 @@ bool Screen::isOnScreen() const {
     return m_state == AppearanceState::appeared || m_state == AppearanceState::appearing;
 }
 
+bool Screen::focusStartingControl(Qt::FocusReason reason) {
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()) {
+            next->setFocus(reason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Screen::keyboardIsFree() const {
+    const QWidget* holder = window() ? window()->focusWidget() : nullptr;
+    return !holder || !holder->isVisible();
+}
+
 void Screen::setTitle(const QString& title) {
     m_title = title;
     navigationItem().setTitle(title);

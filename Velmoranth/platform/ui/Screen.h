@@ -37,6 +37,16 @@ public:
     // Appeared or on its way there.
     bool isOnScreen() const;
 
+    // Gives the keyboard to the control a learner starts with on this
+    // screen, as Tab into it from elsewhere (the sidebar) does; containers ask
+    // the screen they show. Without an override, the screen's first Tab stop.
+    // False when the screen has none. `reason` is the one the control is
+    // told (Tab shows a focus ring at once; a window's first focus waits for a key).
+    virtual bool focusStartingControl(Qt::FocusReason reason = Qt::TabFocusReason);
+    // Whether a screen that appears may take the keyboard: no other control
+    // in the window holds it (a sidebar walked with the arrow keys keeps it).
+    bool keyboardIsFree() const;
+
     // Fills the screen's area with `color` behind its content.
     void setBackgroundColor(const QColor& color);
 

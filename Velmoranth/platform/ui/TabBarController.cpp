@@ -56,6 +56,11 @@ Screen* TabBarController::selectedViewController() const {
     return viewController(m_selectedIndex);
 }
 
+bool TabBarController::focusStartingControl(Qt::FocusReason reason) {
+    Screen* selected = selectedViewController();
+    return selected && selected->focusStartingControl(reason);
+}
+
 void TabBarController::adopt(int index, Screen* screen) {
     if (!screen)
         return;

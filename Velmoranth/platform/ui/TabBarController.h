@@ -44,6 +44,8 @@ public:
     void setSelectedIndex(int index);
     // Made now if it was not yet.
     Screen* selectedViewController() const;
+    // The selected tab's.
+    bool focusStartingControl(Qt::FocusReason reason = Qt::TabFocusReason) override;
 
 protected:
     QList<Screen*> childScreensForAppearance() const override;

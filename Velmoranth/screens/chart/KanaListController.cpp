@@ -11,7 +11,6 @@
 #include "WebEngine.h"
 #include "nameControl.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -66,8 +65,13 @@ void KanaListController::viewDidLoad() {
 }
 
 void KanaListController::viewDidAppear(bool) {
-    if (!kanaListView()->hasFocus() && !kanaListView()->isAncestorOf(QApplication::focusWidget()))
+    if (keyboardIsFree())
         kanaListView()->focusFirstTile();
+}
+
+bool KanaListController::focusStartingControl(Qt::FocusReason reason) {
+    kanaListView()->focusFirstTile(reason);
+    return true;
 }
 
 bool KanaListController::eventFilter(QObject* watched, QEvent* event) {

@@ -45,6 +45,9 @@ public:
 
     void openStrokePractice(const KanaData& kana) override;
 
+    // The first kana of the chart.
+    bool focusStartingControl(Qt::FocusReason reason = Qt::TabFocusReason) override;
+
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

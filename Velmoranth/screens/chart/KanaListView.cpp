@@ -76,15 +76,14 @@ void KanaListView::reloadData() {
     m_kanaCollectionView->reloadData();
 }
 
-void KanaListView::focusFirstTile() {
+void KanaListView::focusFirstTile(Qt::FocusReason reason) {
     for (const vl::IndexPath& indexPath : m_kanaCollectionView->indexPaths()) {
         if (!m_model.kana(indexPath.section, indexPath.item).isBlankCell()) {
             m_kanaCollectionView->setFocusedIndexPath(indexPath);
             break;
         }
     }
-    // As a window's first focus: the ring waits for the first key.
-    m_kanaCollectionView->setFocus(Qt::ActiveWindowFocusReason);
+    m_kanaCollectionView->setFocus(reason);
 }
 
 int KanaListView::numberOfSections(const vl::CollectionView&) const {

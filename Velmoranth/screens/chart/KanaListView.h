@@ -43,9 +43,9 @@ public:
     vl::CollectionView* kanaCollectionView() const { return m_kanaCollectionView; }
     // Shows the grid and the script set last.
     void reloadData();
-    // Puts keyboard focus on the first kana of the grid; its ring shows with
-    // the first key.
-    void focusFirstTile();
+    // Puts keyboard focus on the first kana of the grid; its ring shows at
+    // once for Tab, with the first key for a window's first focus.
+    void focusFirstTile(Qt::FocusReason reason = Qt::ActiveWindowFocusReason);
     KanaHintView* kanaHintView() const { return m_kanaHintView; }
     QWidget* kanaHintViewContainer() const { return m_kanaHintViewContainer; }
     KanaHintPresentation& hintPresentation() { return m_hintPresentation; }

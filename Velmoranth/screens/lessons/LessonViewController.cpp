@@ -75,11 +75,15 @@ void LessonViewController::viewWillAppear(bool) {
 void LessonViewController::viewDidAppear(bool) {
     vl::CollectionView* view = lessonCollectionView();
     view->setFocusedIndexPath(nextLesson());
-    // Takes the keyboard only when nothing else holds it (a sidebar being
-    // walked with the arrow keys keeps it).
-    const QWidget* holder = window() ? window()->focusWidget() : nullptr;
-    if (!holder || !holder->isVisible())
+    if (keyboardIsFree())
         view->setFocus(Qt::OtherFocusReason);
+}
+
+bool LessonViewController::focusStartingControl(Qt::FocusReason reason) {
+    vl::CollectionView* view = lessonCollectionView();
+    view->setFocusedIndexPath(nextLesson());
+    view->setFocus(reason);
+    return true;
 }
 
 std::optional<vl::IndexPath> LessonViewController::nextLesson() const {

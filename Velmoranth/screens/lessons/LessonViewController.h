@@ -29,6 +29,9 @@ public:
     // Presents the learning session of the lesson at `indexPath`, full screen.
     void openLesson(const vl::IndexPath& indexPath);
 
+    // The next lesson.
+    bool focusStartingControl(Qt::FocusReason reason = Qt::TabFocusReason) override;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

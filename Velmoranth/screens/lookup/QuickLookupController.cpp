@@ -9,7 +9,6 @@
 #include <Strings.h>
 #include <SystemColors.h>
 
-#include <QApplication>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -90,12 +89,17 @@ void QuickLookupController::viewWillAppear(bool) {
     updateSegments();
 }
 
-// The switch is where the learner starts, unless a child already holds the
-// focus (the word book gives it back to the word whose page was closed).
+// The switch at the top is where the learner starts, unless a child already
+// holds the focus (the word book gives it back to the word whose page was
+// closed).
 void QuickLookupController::viewDidAppear(bool) {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || (!isAncestorOf(focused) && focused != segmentedControl()))
-        segmentedControl()->setFocus(Qt::OtherFocusReason);
+    if (keyboardIsFree())
+        focusStartingControl(Qt::OtherFocusReason);
+}
+
+bool QuickLookupController::focusStartingControl(Qt::FocusReason reason) {
+    segmentedControl()->setFocus(reason);
+    return true;
 }
 
 // Only whether the word book segment exists changes here: the selection and

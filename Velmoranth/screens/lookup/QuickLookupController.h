@@ -46,6 +46,9 @@ public:
     // Shows `child` in the container in place of the current one.
     void switchChild(vl::Screen* child);
 
+    // The switch at the top.
+    bool focusStartingControl(Qt::FocusReason reason = Qt::TabFocusReason) override;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

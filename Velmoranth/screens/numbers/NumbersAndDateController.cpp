@@ -96,11 +96,6 @@ void NumbersAndDateController::viewDidLoad() {
     view->reloadData();
 }
 
-void NumbersAndDateController::viewDidAppear(bool) {
-    if (auto* weekdays = qobject_cast<WeekDayListCell*>(cell(weekdaySection)))
-        weekdays->collectionView()->setFocus(Qt::OtherFocusReason);
-}
-
 // A width that changes how many weekdays fit a row lays the strip out anew.
 // The tab bar comes and goes with the window's size.
 void NumbersAndDateController::viewDidLayoutSubviews() {

@@ -43,7 +43,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void paintEvent(QPaintEvent* event) override;
 

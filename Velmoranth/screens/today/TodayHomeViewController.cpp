@@ -161,11 +161,87 @@ void TodayHomeViewController::viewDidAppear(bool) {
     vl::CollectionView* view = historyCollectionView();
     if (!view->focusedIndexPath() || view->numberOfItems(cards) <= view->focusedIndexPath()->item)
         view->setFocusedIndexPath(vl::IndexPath{cards, 0});
-    // Takes the keyboard only when nothing else holds it (a sidebar being
-    // walked with the arrow keys keeps it).
-    const QWidget* holder = window() ? window()->focusWidget() : nullptr;
-    if (!holder || !holder->isVisible())
+    if (keyboardIsFree())
         view->setFocus(Qt::OtherFocusReason);
+}
+
+bool TodayHomeViewController::focusStartingControl(Qt::FocusReason reason) {
+    vl::CollectionView* view = historyCollectionView();
+    view->setFocusedIndexPath(vl::IndexPath{cards, 0});
+    view->setFocus(reason);
+    return true;
+}
+
+QList<TodayHomeViewController::TabStop> TodayHomeViewController::tabStops() {
+    vl::CollectionView* view = historyCollectionView();
+    QList<TabStop> stops;
+    for (int item = 0; item < view->numberOfItems(cards); ++item)
+        stops.append({view, vl::IndexPath{cards, item}});
+    if (auto* strip = qobject_cast<TrainningCollectionViewCell*>(view->cellForItem({training, 0})))
+        stops.append({strip->collectionView(), std::nullopt});
+    if (auto* header = qobject_cast<VLTodaySmallHeaderView*>(view->headerForSection(history)))
+        stops.append({header->detailsContainer(), std::nullopt});
+    for (const int section : {int(history), int(about)}) {
+        if (view->numberOfItems(section) > 0)
+            stops.append({view, vl::IndexPath{section, 0}});
+    }
+    return stops;
+}
+
+// The stop the focused control stands for; -1 outside the stops. The view
+// stands for the stop of its focused card, or of the section of its focused
+// item (the drills' for the strip's own cell).
+qsizetype TodayHomeViewController::tabStopHolding(const QList<TabStop>& stops, const QWidget* focused) {
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (!stops[i].item && (focused == stops[i].control || stops[i].control->isAncestorOf(focused)))
+            return i;
+    }
+    vl::CollectionView* view = historyCollectionView();
+    const std::optional<vl::IndexPath> at = view->focusedIndexPath();
+    if (focused != view || !at)
+        return -1;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        const std::optional<vl::IndexPath>& item = stops[i].item;
+        if (at->section == training ? stops[i].control != view
+                                    : item && item->section == at->section && (at->section != cards || *item == *at))
+            return i;
+    }
+    return -1;
+}
+
+bool TodayHomeViewController::focusNextPrevChild(bool next) {
+    const QList<TabStop> stops = tabStops();
+    QWidget* focused = window()->focusWidget();
+    const qsizetype at = tabStopHolding(stops, focused);
+    if (at < 0)
+        return vl::Screen::focusNextPrevChild(next);
+    const qsizetype to = at + (next ? 1 : -1);
+    if (to >= 0 && to < stops.size()) {
+        enterTabStop(stops[to], next);
+        return true;
+    }
+    if (!leaveScreen(focused, next))
+        enterTabStop(next ? stops.first() : stops.last(), next);
+    return true;
+}
+
+void TodayHomeViewController::enterTabStop(const TabStop& stop, bool next) {
+    if (stop.item)
+        historyCollectionView()->setFocusedIndexPath(stop.item);
+    stop.control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// To the window's next Tab stop outside the screen; false when it has none.
+bool TodayHomeViewController::leaveScreen(QWidget* from, bool next) {
+    for (QWidget* other = next ? from->nextInFocusChain() : from->previousInFocusChain(); other && other != from;
+         other = next ? other->nextInFocusChain() : other->previousInFocusChain()) {
+        if (other != this && !isAncestorOf(other) && other->window() == window() && other->isVisible() &&
+            other->isEnabled() && (other->focusPolicy() & Qt::TabFocus)) {
+            other->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TodayHomeViewController::viewDidLayoutSubviews() {

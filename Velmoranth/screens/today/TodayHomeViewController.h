@@ -28,7 +28,9 @@ class VLSmallCalenderHintView;
 // closing a session shows the progress just made.
 //
 // Focus: the learning card when the screen appears (unless the sidebar holds
-// the keyboard); arrow keys walk the cards, Enter or Space opens one.
+// the keyboard); arrow keys walk the cards, Enter or Space opens one. Tab
+// goes in reading order: the learning card, the review card, the drills,
+// "All", the articles, the about rows.
 class TodayHomeViewController : public vl::Screen, private vl::CollectionViewDataSource {
     Q_OBJECT
 public:
@@ -62,14 +64,28 @@ public:
     // The other app's page, in the desktop's browser; nothing without one.
     void openPromotedAppPage();
 
+    // The lesson card.
+    bool focusStartingControl(Qt::FocusReason reason = Qt::TabFocusReason) override;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // A Tab stop: a control of its own, or an item of the screen's view.
+    struct TabStop {
+        QWidget* control = nullptr;
+        std::optional<vl::IndexPath> item;
+    };
+    QList<TabStop> tabStops();
+    qsizetype tabStopHolding(const QList<TabStop>& stops, const QWidget* focused);
+    void enterTabStop(const TabStop& stop, bool next);
+    bool leaveScreen(QWidget* from, bool next);
+
     int numberOfSections(const vl::CollectionView& view) const override;
     int numberOfItems(const vl::CollectionView& view, int section) const override;
     QWidget* cellForItem(vl::CollectionView& view, const vl::IndexPath& indexPath) override;

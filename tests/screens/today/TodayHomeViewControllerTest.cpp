@@ -34,6 +34,7 @@
 #include <VLDataManager.h>
 #include <VLNavigationController.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QAccessible>
 #include <QLabel>
@@ -530,6 +531,48 @@ TEST_F(TodayHomeViewControllerTest, ASessionCoversTheWholeContentAreaUnderTheMen
             navigation->dismiss(false);
             scheduler.advance(1);
         }
+    }
+}
+
+// Tab goes in reading order, and Shift+Tab back: the learning card, the
+// review card, the drills, "All", the articles, the about rows; past the
+// last, round to the first.
+TEST_F(TodayHomeViewControllerTest, TabFollowsTheReadingOrder) {
+    makeDue(1);
+    show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* strip = cell<TrainningCollectionViewCell>({TodayHomeViewController::training, 0});
+    auto* header = qobject_cast<VLTodaySmallHeaderView*>(view().headerForSection(TodayHomeViewController::history));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(header, nullptr);
+    struct Stop {
+        const char* name;
+        QWidget* control;
+        std::optional<IndexPath> item;
+    };
+    const QList<Stop> order{{"learning card", &view(), IndexPath{0, 0}},
+                            {"review card", &view(), IndexPath{0, 1}},
+                            {"drills", strip->collectionView(), std::nullopt},
+                            {"All", header->detailsContainer(), std::nullopt},
+                            {"articles", &view(), IndexPath{2, 0}},
+                            {"about rows", &view(), IndexPath{3, 0}},
+                            {"learning card again", &view(), IndexPath{0, 0}}};
+    const auto expectAt = [this](const Stop& stop) {
+        SCOPED_TRACE(stop.name);
+        EXPECT_EQ(QApplication::focusWidget(), stop.control);
+        if (stop.item) {
+            EXPECT_EQ(view().focusedIndexPath(), stop.item);
+        }
+    };
+    expectAt(order.first());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        expectAt(order[i]);
+    }
+    for (qsizetype i = order.size() - 2; i >= 1; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        expectAt(order[i]);
     }
 }
 
