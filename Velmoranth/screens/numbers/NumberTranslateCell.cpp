@@ -13,6 +13,7 @@
 #include <SystemFont.h>
 #include <VLInteractiveCell.h>
 #include <VLStyle.h>
+#include <announce.h>
 #include <makeWrappingLabel.h>
 
 #include <QClipboard>
@@ -20,9 +21,12 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -57,11 +61,14 @@ NumberTranslateCell::NumberTranslateCell(QWidget* parent, vl::Console& console)
 
     m_numberTextField->setPlaceholderText(vl::Strings::text("title.enter_number"));
     m_numberTextField->setAccessibleName(vl::Strings::text("title.enter_number"));
-    m_numberTextField->setValidator(new NumberInputValidator(m_numberTextField));
+    m_validator = new NumberInputValidator(m_numberTextField);
+    m_numberTextField->setValidator(m_validator);
+    m_numberTextField->installEventFilter(this);
     m_numberTextField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_numberTextField->setFont(vl::systemFont(22, QFont::Medium));
     m_numberTextField->setMinimumHeight(56);
     connect(m_numberTextField, &QLineEdit::textChanged, this, &NumberTranslateCell::textFieldUpdate);
+    connect(m_numberTextField, &QLineEdit::inputRejected, this, &NumberTranslateCell::inputRejected);
     connect(m_stackContainerView, &VLInteractiveCell::clicked, this, &NumberTranslateCell::copyNumberResult);
 
     auto* readings = new QVBoxLayout;
@@ -113,6 +120,28 @@ void NumberTranslateCell::textFieldUpdate() {
 void NumberTranslateCell::setReadingsKind(vl::TextKind kind) {
     for (QLabel* label : {m_numberKanjiLabel, m_numberKanaLabel, m_numberRomajiLabel})
         label->setFont(vl::fontOfKind(label->font(), kind));
+}
+
+// A refused key says nothing, as a number field's keys do; a refused paste,
+// drop or input-method text (many characters at once, unseen until refused)
+// says why, in the words typing shows.
+void NumberTranslateCell::inputRejected() {
+    const std::optional<NumberInputValidator::Refusal> refusal = m_validator->lastRefusal();
+    if (std::exchange(m_keyTyped, false) || !refusal)
+        return;
+    const QString reason = vl::Strings::text(*refusal == NumberInputValidator::Refusal::tooLong
+                                                 ? QStringLiteral("title.overlength")
+                                                 : QStringLiteral("title.digits_only"));
+    showHint(reason);
+    vl::announce(m_numberTextField, reason);
+}
+
+bool NumberTranslateCell::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_numberTextField && event->type() == QEvent::KeyPress)
+        m_keyTyped = !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+    else if (watched == m_numberTextField && event->type() == QEvent::KeyRelease)
+        m_keyTyped = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void NumberTranslateCell::showHint(const QString& kanjiLine) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class NumberInputValidator;
 class QLineEdit;
 class VLInteractiveCell;
 
@@ -25,7 +26,8 @@ class LayerView;
 // The field takes ASCII digits with at most one point (see
 // NumberInputValidator). While it holds no number the readings show the hint;
 // a number with ten or more integer digits shows the over-length texts.
-// Either way there is nothing to copy.
+// Either way there is nothing to copy. A refused key says nothing; a refused
+// paste says why (too long, or not a number) and leaves the field as it was.
 class NumberTranslateCell : public QWidget {
     Q_OBJECT
 public:
@@ -50,8 +52,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void inputRejected();
     void showHint(const QString& kanjiLine);
     // The reading lines show the number's Japanese readings, or a hint.
     void setReadingsKind(vl::TextKind kind);
@@ -60,6 +64,9 @@ private:
     vl::Console& m_console;
     vl::LayerView* m_containerBGView;
     QLineEdit* m_numberTextField;
+    NumberInputValidator* m_validator = nullptr;
+    // A key is being typed (and not pasted) into the field.
+    bool m_keyTyped = false;
     VLInteractiveCell* m_stackContainerView;
     vl::ImageView* m_bubbleImageView;
     QLabel* m_numberKanjiLabel;

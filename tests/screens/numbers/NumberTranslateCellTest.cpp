@@ -99,7 +99,9 @@ struct Refused {
     const char* name;
     QString before;
     QString input;
-    bool pasted;
+    enum class Way { typed, pastedByKeys, pastedFromMenu } way;
+    // What a refused paste says; a refused key says nothing.
+    const char* reasonKey = nullptr;
 };
 
 void PrintTo(const Refused& c, std::ostream* out) {
@@ -108,26 +110,44 @@ void PrintTo(const Refused& c, std::ostream* out) {
 
 class RefusedInput : public NumberTranslateCellTest, public ::testing::WithParamInterface<Refused> {};
 
-// A refused edit leaves the field, and the readings of what it held, alone.
-TEST_P(RefusedInput, LeavesTheFieldAndItsReadingsAsTheyWere) {
+// A refused edit leaves the field as it was. A refused key leaves the
+// readings of what the field holds too; a refused paste says why, in the
+// words typing shows, to the eye and to screen readers.
+TEST_P(RefusedInput, LeavesTheFieldAsItWasAndAPasteSaysWhy) {
     const Refused& c = GetParam();
     type(c.before);
     const QStringList shown = readings();
-    if (c.pasted)
-        cell.numberTextField()->insert(c.input);
-    else
-        type(c.input);
+    QGuiApplication::clipboard()->setText(c.input);
+    switch (c.way) {
+    case Refused::Way::typed: type(c.input); break;
+    case Refused::Way::pastedByKeys: QTest::keyClick(cell.numberTextField(), Qt::Key_V, Qt::ControlModifier); break;
+    case Refused::Way::pastedFromMenu: cell.numberTextField()->paste(); break;
+    }
     EXPECT_EQ(cell.numberTextField()->text(), c.before);
-    EXPECT_EQ(readings(), shown);
+    if (!c.reasonKey) {
+        EXPECT_EQ(readings(), shown);
+        return;
+    }
+    EXPECT_EQ(readings(), hint(c.reasonKey));
+    EXPECT_EQ(cell.finalNumberResult(), std::nullopt);
+    EXPECT_EQ(cell.numberTextField()->accessibleDescription(), vl::Strings::text(c.reasonKey));
+    type("5");
+    EXPECT_EQ(cell.numberTextField()->text(), c.before + "5");
+    EXPECT_NE(readings()[0], vl::Strings::text(c.reasonKey)) << "the next key reads the field again";
 }
+
+using Way = Refused::Way;
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedInput,
-    ::testing::Values(Refused{"letters", "12", "ab", false}, Refused{"blank", "12", " ", false},
-                      Refused{"minus", "", "-", false}, Refused{"second point", "1.2", ".", false},
-                      Refused{"full-width digits", "", QStringLiteral("１２"), true},
-                      Refused{"grouping comma", "", "1,000", true},
-                      Refused{"500 digits", "7", QString(500, u'9'), true}),
+    ::testing::Values(Refused{"letters", "12", "ab", Way::typed}, Refused{"blank", "12", " ", Way::typed},
+                      Refused{"minus", "", "-", Way::typed}, Refused{"second point", "1.2", ".", Way::typed},
+                      Refused{"full-width digits", "", QStringLiteral("１２３"), Way::pastedByKeys, "title.digits_only"},
+                      Refused{"words around a number", "", "price: 42 yen", Way::pastedByKeys, "title.digits_only"},
+                      Refused{"grouping comma", "", "1,000", Way::pastedFromMenu, "title.digits_only"},
+                      Refused{"500 digits", "7", QString(500, u'9'), Way::pastedByKeys, "title.overlength"},
+                      Refused{"500 digits from the menu", "", QString(500, u'9'), Way::pastedFromMenu,
+                              "title.overlength"}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(u' ', u'_').replace(u'-', u'_');
