@@ -99,8 +99,12 @@ NumberTranslateCell::NumberTranslateCell(QWidget* parent, vl::Console& console)
     applyAppearance();
 }
 
+// An edit undone (a paste refused over a selection) ends on the text read
+// last, and leaves what the readings say alone.
 void NumberTranslateCell::textFieldUpdate() {
     const QString text = m_numberTextField->text();
+    if (std::exchange(m_readText, text) == text)
+        return;
     if (!NumberInputValidator::holdsNumber(text))
         return showHint(QString());
     const std::optional<QString> hiragana = m_converter.convert(text, ConvertType::hiragana);

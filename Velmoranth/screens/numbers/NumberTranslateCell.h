@@ -74,4 +74,6 @@ private:
     QLabel* m_numberRomajiLabel;
     JapaneseNumberConverter m_converter;
     std::optional<QString> m_finalNumberResult;
+    // The field's text the readings were last made from.
+    QString m_readText;
 };

@@ -99,7 +99,7 @@ struct Refused {
     const char* name;
     QString before;
     QString input;
-    enum class Way { typed, pastedByKeys, pastedFromMenu } way;
+    enum class Way { typed, pastedByKeys, pastedFromMenu, pastedOverAll } way;
     // What a refused paste says; a refused key says nothing.
     const char* reasonKey = nullptr;
 };
@@ -122,6 +122,10 @@ TEST_P(RefusedInput, LeavesTheFieldAsItWasAndAPasteSaysWhy) {
     case Refused::Way::typed: type(c.input); break;
     case Refused::Way::pastedByKeys: QTest::keyClick(cell.numberTextField(), Qt::Key_V, Qt::ControlModifier); break;
     case Refused::Way::pastedFromMenu: cell.numberTextField()->paste(); break;
+    case Refused::Way::pastedOverAll:
+        cell.numberTextField()->selectAll();
+        QTest::keyClick(cell.numberTextField(), Qt::Key_V, Qt::ControlModifier);
+        break;
     }
     EXPECT_EQ(cell.numberTextField()->text(), c.before);
     if (!c.reasonKey) {
@@ -129,8 +133,13 @@ TEST_P(RefusedInput, LeavesTheFieldAsItWasAndAPasteSaysWhy) {
         return;
     }
     EXPECT_EQ(readings(), hint(c.reasonKey));
+    // On a desktop the field tells its text again as the refused edit over a
+    // selection is undone; the same text is no news.
+    emit cell.numberTextField()->textChanged(cell.numberTextField()->text());
+    EXPECT_EQ(readings(), hint(c.reasonKey));
     EXPECT_EQ(cell.finalNumberResult(), std::nullopt);
     EXPECT_EQ(cell.numberTextField()->accessibleDescription(), vl::Strings::text(c.reasonKey));
+    cell.numberTextField()->end(false);
     type("5");
     EXPECT_EQ(cell.numberTextField()->text(), c.before + "5");
     EXPECT_NE(readings()[0], vl::Strings::text(c.reasonKey)) << "the next key reads the field again";
@@ -145,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"full-width digits", "", QStringLiteral("１２３"), Way::pastedByKeys, "title.digits_only"},
                       Refused{"words around a number", "", "price: 42 yen", Way::pastedByKeys, "title.digits_only"},
                       Refused{"grouping comma", "", "1,000", Way::pastedFromMenu, "title.digits_only"},
+                      Refused{"words over a number", "42", "price: 42 yen", Way::pastedOverAll, "title.digits_only"},
                       Refused{"500 digits", "7", QString(500, u'9'), Way::pastedByKeys, "title.overlength"},
                       Refused{"500 digits from the menu", "", QString(500, u'9'), Way::pastedFromMenu,
                               "title.overlength"}),
