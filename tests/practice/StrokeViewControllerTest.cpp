@@ -119,6 +119,32 @@ TEST_F(StrokeViewControllerTest, OpenedFromAKatakanaChartShowsAndSelectsKatakana
     EXPECT_EQ(screen->segmentedControl()->selectedSegmentIndex(), 1);
 }
 
+// Screen readers see the drawing as one picture named after the kana it
+// shows, in the interface language, not as the empty page it is drawn in.
+TEST_F(StrokeViewControllerTest, TheDrawingIsNamedForScreenReaders) {
+    const struct {
+        const char* language;
+        QString hiragana;
+        QString katakana;
+    } cases[] = {{"en", "Stroke order of あ", "Stroke order of ア"},
+                 {"base", "「あ」的笔顺", "「ア」的笔顺"},
+                 {"tc", "「あ」的筆順", "「ア」的筆順"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        vl::Strings::setTableForTesting(c.language);
+        screen->setCurrentKanaType(KanaListType::hiragana);
+        screen->setCurrentKana(kana(1));
+        ASSERT_NE(screen->svgView(), nullptr);
+        QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(screen->svgView());
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_EQ(drawing->role(), QAccessible::Graphic);
+        EXPECT_EQ(drawing->text(QAccessible::Name), c.hiragana);
+        EXPECT_EQ(drawing->childCount(), 0);
+        screen->setCurrentKanaType(KanaListType::katakana);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(screen->svgView())->text(QAccessible::Name), c.katakana);
+    }
+}
+
 TEST_F(StrokeViewControllerTest, ChoosingAScriptReloadsTheDrawingWipesTheCanvasAndKeepsTheRomaji) {
     screen->setCurrentKana(kana(2));
     scribble();

@@ -35,6 +35,8 @@ public:
     // run and nothing loads from outside the document's folder. A document
     // page scrolls with scroll bars and takes keyboard focus.
     virtual void setDocument(const QString& html, const QUrl& documentUrl) = 0;
+    // Whether the keyboard is in the page: its window has it.
+    virtual bool holdsKeyboard() const = 0;
     // Asked for every link the user follows; without a handler every link loads.
     virtual void setLinkHandler(LinkHandler handler) = 0;
     virtual void runJavaScript(const QString& script, ScriptCompletion completion) = 0;

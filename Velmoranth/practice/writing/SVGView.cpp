@@ -1,11 +1,25 @@
 #include "SVGView.h"
 
+#include "AccessiblePage.h"
 #include "AnimationScript.h"
 #include "WebEngine.h"
 #include "WebPage.h"
+#include "installAccessibleFactory.h"
 
 #include <QChildEvent>
 #include <QVBoxLayout>
+
+namespace {
+
+// A picture to screen readers, named by its screen: the page holding it
+// reaches them as an empty document.
+QAccessibleInterface* drawingInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("SVGView") && object->isWidgetType())
+        return new vl::AccessiblePage(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
 
 std::unique_ptr<SVGView> SVGView::create(const QString& name, AnimationOwner animationOwner,
                                          const std::optional<SVGLoader::Style>& style, QWidget* parent) {
@@ -45,6 +59,7 @@ JavaScriptExecutor* SVGView::executor() {
 }
 
 void SVGView::setup() {
+    vl::installAccessibleFactory(&drawingInterface);
     // A picture to look at: clicks, wheel and keys pass it by.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

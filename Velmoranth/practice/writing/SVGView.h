@@ -16,7 +16,8 @@ class WebPage;
 // Shows one stroke-order drawing in an embedded web page that is transparent,
 // does not scroll and takes no input: no clicks, no keys, no Tab stop (the
 // engine's own widgets are kept out of the Tab order as it makes them). Whether the drawing animates lives only
-// in the page: play, pause and isPlaying ask it by script.
+// in the page: play, pause and isPlaying ask it by script. Screen readers see
+// one picture, named by the view's accessible name.
 class SVGView : public QWidget {
     Q_OBJECT
 public:

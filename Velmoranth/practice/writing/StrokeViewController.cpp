@@ -210,12 +210,14 @@ void StrokeViewController::showCurrentKanaType() {
 
 void StrokeViewController::reloadSVGView() {
     const QString name = m_model.drawingName();
+    const QString spoken = vl::Strings::format("hint.stroke_order_of", {m_model.currentText()});
     // The next drawing shows in the page already there: a new page costs a
     // window and its drawing surface, several times the drawing's own load.
     if (m_svgView) {
         if (std::unique_ptr<SVGLoader> loader =
                 SVGLoader::load(name, AnimationOwner::css, SVGLoader::Style::defaultStyle().rawCSS)) {
             m_svgView->setLoader(std::move(loader));
+            m_svgView->setAccessibleName(spoken);
             return;
         }
     }
@@ -230,6 +232,7 @@ void StrokeViewController::reloadSVGView() {
         return;
     }
     m_svgView = view.release();
+    m_svgView->setAccessibleName(spoken);
     m_svgView->setGeometry(svgGridImageView()->geometry());
     m_svgView->raise();
     m_svgView->show();

@@ -1,14 +1,19 @@
 #include "ArticleWebView.h"
 
+#include "AccessiblePage.h"
 #include "ArticleLinkPolicy.h"
 #include "Console.h"
 #include "SystemHandOff.h"
 #include "WebEngine.h"
 #include "WebPage.h"
+#include "installAccessibleFactory.h"
 
-#include <QCoreApplication>
+#include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTextDocument>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -79,11 +84,29 @@ vl::WebPage* takePage(QWidget* parent) {
     return page;
 }
 
+
+QAccessibleInterface* articleInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("ArticleWebView"))
+        if (auto* view = qobject_cast<ArticleWebView*>(object))
+            return new vl::AccessiblePage(
+                view, QAccessible::Document, [view] { return view->text(); }, [view] { return view->holdsKeyboard(); });
+    return nullptr;
+}
+
+QString plainText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
 }  // namespace
 
 ArticleWebView::ArticleWebView(vl::Console& console, QWidget* parent) : QWidget(parent), m_console(console) {
+    vl::installAccessibleFactory(&articleInterface);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    connect(qApp, &QApplication::focusChanged, this, &ArticleWebView::keyboardMoved);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &ArticleWebView::keyboardMoved);
 }
 
 ArticleWebView::~ArticleWebView() {
@@ -115,15 +138,33 @@ void ArticleWebView::setArticleName(const QString& name) {
 }
 
 void ArticleWebView::showDocument(const ArticleDocument& document) {
-    m_documentUrl = document.url;
-    if (vl::WebPage* shown = page())
-        shown->setDocument(document.html, document.url);
+    showPage(document.html, document.url);
 }
 
 void ArticleWebView::showHtml(const QString& html) {
-    m_documentUrl = QUrl();
+    showPage(html, QUrl());
+}
+
+void ArticleWebView::showPage(const QString& html, const QUrl& documentUrl) {
+    m_documentUrl = documentUrl;
+    m_text = plainText(html);
     if (vl::WebPage* shown = page())
-        shown->setDocument(html, QUrl());
+        shown->setDocument(html, documentUrl);
+}
+
+// The keyboard in the page is the keyboard on the article, for screen
+// readers too, which find nothing to read in the page's own objects.
+bool ArticleWebView::holdsKeyboard() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return (focused && isAncestorOf(focused)) || (m_page && m_page->holdsKeyboard());
+}
+
+void ArticleWebView::keyboardMoved() {
+    const bool holds = holdsKeyboard();
+    if (std::exchange(m_heldKeyboard, holds) || !holds)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 bool ArticleWebView::followLink(const QUrl& link) {

@@ -27,6 +27,11 @@ public:
 
     // The name screen readers give the page.
     void setArticleName(const QString& name);
+    // The text of what it shows, as screen readers read it: the web engine's
+    // own tree reaches them empty, so the view offers the article itself.
+    const QString& text() const { return m_text; }
+    // Whether the keyboard is in the page.
+    bool holdsKeyboard() const;
 
     void showDocument(const ArticleDocument& document);
     // A text of no file: relative links and pictures resolve nowhere.
@@ -41,8 +46,12 @@ signals:
 
 private:
     bool openLocally(const QUrl& target);
+    void showPage(const QString& html, const QUrl& documentUrl);
+    void keyboardMoved();
 
     vl::Console& m_console;
     vl::WebPage* m_page = nullptr;
     QUrl m_documentUrl;
+    QString m_text;
+    bool m_heldKeyboard = false;
 };

@@ -10,6 +10,7 @@
 #include "VLWebViewController.h"
 #include "WebPage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -288,6 +289,37 @@ TEST_F(ArticleReaderTest, TheCloseButtonDismissesThePresentedStackAndNamesItself
     scheduler.advance(vl::Screen::transitionSeconds);
 
     EXPECT_EQ(home.presentedScreen(), nullptr);
+}
+
+// The engine's own objects reach screen readers empty: the reader offers
+// the article itself, as one document named after it, holding its text, and
+// focused while the keyboard is in the page.
+TEST_F(ArticleReaderTest, ScreenReadersReadTheArticlesText) {
+    vl::Strings::setTableForTesting("en");
+    vl::NavigationController navigation(new vl::Screen);
+    navigation.resize(700, 500);
+    navigation.show();
+    navigation.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&navigation));
+    auto* reader = VLWebViewController::reading(iroha());
+    QSignalSpy loaded(reader->webview(), &ArticleWebView::loadFinished);
+    navigation.pushViewController(reader, false);
+    ASSERT_TRUE(loaded.wait(loadTimeoutMs));
+    scheduler.advance(vl::Screen::transitionSeconds);
+
+    QAccessibleInterface* article = QAccessible::queryAccessibleInterface(reader->webview());
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(article->role(), QAccessible::Document);
+    EXPECT_EQ(article->text(QAccessible::Name), "The iroha poem");
+    EXPECT_EQ(article->childCount(), 0);
+    QAccessibleTextInterface* text = article->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString read = text->text(0, text->characterCount());
+    EXPECT_TRUE(read.contains("uses each of the 47 kana of its time exactly once")) << read.left(300).toStdString();
+    EXPECT_TRUE(read.contains("What it says"));
+    EXPECT_FALSE(read.contains("<p>"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return article->state().focused; }, 1000))
+        << "the reader gives the page the keys";
 }
 
 }  // namespace

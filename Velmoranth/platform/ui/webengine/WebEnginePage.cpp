@@ -157,6 +157,10 @@ void WebEnginePage::setDocument(const QString& html, const QUrl& documentUrl) {
     load(m_view, html, documentUrl);
 }
 
+bool WebEnginePage::holdsKeyboard() const {
+    return QGuiApplication::focusWindow() == m_window;
+}
+
 void WebEnginePage::setLinkHandler(LinkHandler handler) {
     m_linkHandler = std::move(handler);
 }

@@ -38,6 +38,7 @@ public:
     QObject* engineView() override;
     void setHtml(const QString& html) override;
     void setDocument(const QString& html, const QUrl& documentUrl) override;
+    bool holdsKeyboard() const override;
     void setLinkHandler(LinkHandler handler) override;
     void runJavaScript(const QString& script, ScriptCompletion completion) override;
     void setLoadFinishedHandler(std::function<void(bool ok)> handler) override;
