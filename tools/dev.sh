@@ -28,7 +28,7 @@ packages=(
 # What the resource generators need (never needed to build or test).
 tool_packages=(
   espeak-ng sox libsox-fmt-all imagemagick nodejs npm
-  librsvg2-bin python3-fonttools fonts-kouzan-mouhitsu x11-utils time opencc
+  librsvg2-bin python3-fonttools fonts-kouzan-mouhitsu x11-utils time opencc openbox xdotool
   python3-torch python3-onnx python3-numpy python3-pil
   python3-opencv fonts-ipafont-gothic fonts-ipafont-mincho fonts-vlgothic fonts-klee
   fonts-seto fonts-kiloji fonts-yozvox-yozfont-edu fonts-motoya-l-maruberi fonts-horai-umefont fonts-mplus

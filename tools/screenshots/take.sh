@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Starts the program under a virtual X server once per main tab, interface
-# language and appearance, for a learner a few lessons in, and saves a picture
-# of its window: docs/screenshots/tab-<n>-<language>-<appearance>.png, with
-# tab-<n>.png the English light one and main.png that of tab 0.
+# Starts the program on a virtual desktop with a window manager (openbox), as
+# a learner runs it, once per main tab, interface language and appearance, for
+# a learner a few lessons in, and saves a picture of its window as the desktop
+# shows it, title bar and borders included:
+#   docs/screenshots/tab-<n>-<language>-<appearance>.png on a 1366x768 screen,
+#   docs/screenshots/tab-<n>-<language>-<appearance>-1024x640.png on a 1024x640 one,
+# with tab-<n>.png the English light one at 1366x768 and main.png that of tab 0.
 #   bash tools/screenshots/take.sh [build-dir] [tab...]   (tabs 0 to 3, all by default)
-# Needs the built program and `bash tools/dev.sh tools` (xvfb, ImageMagick, xwininfo).
+# Needs the built program and `bash tools/dev.sh tools` (xvfb, openbox, xdotool, ImageMagick, xwininfo).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,8 +16,9 @@ shift || true
 tabs=("${@:-0 1 2 3}")
 program="$build/bin/Velmoranth"
 out="$here/docs/screenshots"
+screens=(1366x768 1024x640)
 
-for tool in xvfb-run import xwininfo; do
+for tool in xvfb-run openbox xdotool import xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run bash tools/dev.sh tools" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
@@ -22,9 +26,25 @@ mkdir -p "$out"
 # The kana chart starts the web engine, which refuses root without this.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
-if [ -z "${VELMORANTH_SCREENSHOT_INNER:-}" ]; then
-  exec env VELMORANTH_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" "$build" ${tabs[*]}
+# Once per screen size: a virtual X server of that size with the window
+# manager running, in which this script runs again for the pictures.
+if [ -z "${VELMORANTH_SCREENSHOT_SCREEN:-}" ]; then
+  for screen in "${screens[@]}"; do
+    env VELMORANTH_SCREENSHOT_SCREEN="$screen" xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$build" ${tabs[*]}
+  done
+  if [ -f "$out/tab-0-en-light.png" ] && [[ " ${tabs[*]} " == *" 0 "* ]]; then
+    cp "$out/tab-0.png" "$out/main.png"
+    echo "wrote $out/main.png"
+  fi
+  exit 0
 fi
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+suffix=""
+[ "$VELMORANTH_SCREENSHOT_SCREEN" = "${screens[0]}" ] || suffix="-$VELMORANTH_SCREENSHOT_SCREEN"
 
 # The learner's settings: the vowels and the k row learned in hiragana, two of
 # the s row, and three vowels in katakana; opened on tab $1.
@@ -36,6 +56,16 @@ settings() {
     "a_s_hiragana_learned": true, "i_s_hiragana_learned": true,
     "a_origin_katakana_learned": true, "i_origin_katakana_learned": true, "u_origin_katakana_learned": true'
   printf '{"VLLastTabIndex": %d, "VLFirstTimeTraining": false, %s}\n' "$1" "$flags"
+}
+
+# The program's window as the desktop shows it: its client area widened by
+# the frame the window manager draws around it.
+capture_window() {
+  local id=$1 file=$2 x y w h left right top bottom
+  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F'= ' '{gsub(",", ""); print $2}')
+  import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" +repage "$file"
 }
 
 # One run: a fresh home opened on tab $1 in language $3 and appearance $4;
@@ -51,16 +81,17 @@ capture() {
     "$program" >"$log" 2>&1 &
   pid=$!
   for _ in $(seq 100); do grep -q first-paint "$log" && break; sleep 0.1; done
-  sleep 1
+  # Framed by the window manager and fitted to the screen by the program.
+  sleep 1.5
   # The main window is the one with a window class; Qt's helper windows have none.
-  id=$(xwininfo -root -children | awk '/"Velmoranth": [(]"Velmoranth"/ {print $1; exit}')
+  id=$(xdotool search --all --pid "$pid" --classname '^Velmoranth$' 2>/dev/null | head -n 1 || true)
   if [ -z "$id" ]; then
     kill "$pid" 2>/dev/null || true
     echo "no Velmoranth window appeared; program output:" >&2
     cat "$log" >&2
     exit 1
   fi
-  import -window "$id" "$file"
+  capture_window "$id" "$file"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
@@ -70,12 +101,8 @@ capture() {
 for tab in ${tabs[*]}; do
   for language in base en tc; do
     for appearance in light dark; do
-      capture "$tab" "$out/tab-$tab-$language-$appearance.png" "$language" "$appearance"
+      capture "$tab" "$out/tab-$tab-$language-$appearance$suffix.png" "$language" "$appearance"
     done
   done
-  cp "$out/tab-$tab-en-light.png" "$out/tab-$tab.png"
+  [ -n "$suffix" ] || cp "$out/tab-$tab-en-light.png" "$out/tab-$tab.png"
 done
-if [ -f "$out/tab-0-en-light.png" ] && [[ " ${tabs[*]} " == *" 0 "* ]]; then
-  cp "$out/tab-0.png" "$out/main.png"
-  echo "wrote $out/main.png"
-fi
