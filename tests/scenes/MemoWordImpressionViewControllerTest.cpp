@@ -22,32 +22,29 @@
 
 namespace {
 
-KanaWord apple() {
+// A word written in kanji, with a scene named after its romaji.
+KanaWord sceneWord(int id, const QString& kanji, const QString& hiragana, const QString& romaji, const QString& meaning,
+                   const QString& note) {
     KanaWord w;
-    w.id = 92;
-    w.kanji = QStringLiteral("林檎");
-    w.hiragana = QStringLiteral("りんご");
-    w.romaji = QStringLiteral("ringo");
-    w.meaning = w.meaningEN = w.meaningTC = QStringLiteral("apple");
-    w.significance = w.significanceEN = w.significanceTC = QStringLiteral("often written in kana");
+    w.id = id;
+    w.kanji = kanji;
+    w.hiragana = hiragana;
+    w.romaji = romaji;
+    w.meaning = w.meaningEN = w.meaningTC = meaning;
+    w.significance = w.significanceEN = w.significanceTC = note;
     w.hasScene = true;
-    w.sceneName = QStringLiteral("ringo");
+    w.sceneName = romaji;
     return w;
+}
+
+KanaWord apple() {
+    return sceneWord(92, "林檎", "りんご", "ringo", "apple", "often written in kana");
 }
 
 // A word whose note takes two lines in a narrow window.
 KanaWord fish() {
-    KanaWord w;
-    w.id = 27;
-    w.kanji = QStringLiteral("魚");
-    w.hiragana = QStringLiteral("さかな");
-    w.romaji = QStringLiteral("sakana");
-    w.meaning = w.meaningEN = w.meaningTC = QStringLiteral("fish");
-    w.significance = w.significanceEN = w.significanceTC =
-        QStringLiteral("Also read うお, as in 魚座 uoza, Pisces; a school of fish is 魚群 gyogun.");
-    w.hasScene = true;
-    w.sceneName = QStringLiteral("sakana");
-    return w;
+    return sceneWord(27, "魚", "さかな", "sakana", "fish",
+                     "Also read うお, as in 魚座 uoza, Pisces; a school of fish is 魚群 gyogun.");
 }
 
 Question impressionOf(const KanaWord& word) {
