@@ -83,15 +83,23 @@ capture() {
   for _ in $(seq 100); do grep -q first-paint "$log" && break; sleep 0.1; done
   # Framed by the window manager and fitted to the screen by the program.
   sleep 1.5
-  # The main window is the one with a window class; Qt's helper windows have none.
-  id=$(xdotool search --all --pid "$pid" --classname '^Velmoranth$' 2>/dev/null | head -n 1 || true)
+  # The main window is the one with a window class; Qt's helper windows have
+  # none. The first window on a new X server can take a while to be mapped
+  # and drawn: a picture of one or two colours is taken again.
+  for _ in $(seq 20); do
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --classname '^Velmoranth$' 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      capture_window "$id" "$file"
+      [ "$(identify -format %k "$file")" -gt 16 ] && break
+    fi
+    sleep 0.5
+  done
   if [ -z "$id" ]; then
     kill "$pid" 2>/dev/null || true
     echo "no Velmoranth window appeared; program output:" >&2
     cat "$log" >&2
     exit 1
   fi
-  capture_window "$id" "$file"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
