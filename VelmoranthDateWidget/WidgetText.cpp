@@ -101,6 +101,31 @@ int WidgetText::heightForWidth(int width) const {
     return int(std::ceil(std::max(lines.height(), metrics.height())));
 }
 
+QStringList WidgetText::shownLines() const {
+    if (m_sizing != Sizing::wrapping || m_text.isEmpty())
+        return {m_text};
+    const QFontMetricsF metrics(m_font);
+    // At least one line, however short the room.
+    const int room = std::max(1, int((height() - metrics.height()) / metrics.lineSpacing()) + 1);
+    QTextLayout layout(m_text, m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width(), 1));
+        if (lines.size() == room - 1) {
+            // The last line there is room for holds the rest, cut short if it is longer.
+            lines << metrics.elidedText(m_text.mid(line.textStart()), Qt::ElideRight, std::max(width(), 1));
+            break;
+        }
+        lines << m_text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 qreal WidgetText::scale() const {
     if (m_sizing != Sizing::shrinking)
         return 1.0;
@@ -122,7 +147,15 @@ void WidgetText::paintEvent(QPaintEvent*) {
     }
     switch (m_sizing) {
     case Sizing::fixed: painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text); break;
-    case Sizing::wrapping: painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text); break;
+    case Sizing::wrapping: {
+        const QFontMetricsF metrics(m_font);
+        qreal top = 0;
+        for (const QString& line : shownLines()) {
+            painter.drawText(QRectF(0, top, width(), metrics.height()), Qt::AlignLeft | Qt::TextSingleLine, line);
+            top += metrics.lineSpacing();
+        }
+        break;
+    }
     case Sizing::shrinking: {
         const qreal factor = scale();
         painter.translate(0, height() / 2.0);

@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -19,7 +20,9 @@ public:
         // Its ideal size both ways: never wrapped nor cut short; a text too
         // long for its place runs past the widget's edge.
         fixed,
-        // Wraps within the width it is given and takes the height its lines need.
+        // Wraps within the width it is given and takes the height its lines
+        // need; where the card cannot give that height, the last line that
+        // fits ends in an ellipsis.
         wrapping,
         // One line that shrinks, down to a hundredth of its size, to fit its width.
         shrinking,
@@ -46,6 +49,8 @@ public:
     qreal scale() const;
     // The glyphs the text is drawn with, in the fonts that draw them.
     QList<QGlyphRun> glyphRuns() const;
+    // The lines a wrapping text shows in its present size, top to bottom.
+    QStringList shownLines() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

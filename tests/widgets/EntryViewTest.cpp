@@ -167,6 +167,24 @@ TEST_F(EntryViewTest, ALongTitleShrinksOnOneLine) {
         1.0);
 }
 
+// A meaning longer than the medium card has room for ends its last whole
+// line in an ellipsis, above the weekday row; a short one shows whole.
+TEST_F(EntryViewTest, AMeaningTooLongForTheCardEndsInAnEllipsisAboveTheWeekday) {
+    SimpleWordEntry entry = wordEntry(1);
+    const QString note = QString("a note that runs on and on ").repeated(12);
+    entry.word->significance = entry.word->significanceEN = entry.word->significanceTC = note;
+    const auto medium = laidOut<VelmoranthWordEntryView>(entry, WidgetFamily::systemMedium, {364, 170});
+    const WidgetText& subtitle = text(*medium, "subtitle");
+    const QStringList lines = subtitle.shownLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+    EXPECT_LE(lines.size() * 12, subtitle.height()) << "whole lines of a 12-point text only";
+    EXPECT_LE(subtitle.geometry().bottom(), text(*medium, "weekday").geometry().top());
+
+    const auto whole = laidOut<VelmoranthWordEntryView>(wordEntry(1), WidgetFamily::systemMedium, {364, 170});
+    EXPECT_EQ(text(*whole, "subtitle").shownLines(), QStringList{VelmoranthWordEntryView::subtitle(wordEntry(1))});
+}
+
 // The widgets draw the words and the dates in Japanese letterforms in every
 // interface language, and the weekday's meaning beside its reading in the
 // interface's own.
