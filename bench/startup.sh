@@ -16,7 +16,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="${1:-${VELMORANTH_BUILD_DIR:-$here/build}}"
 runs="${2:-7}"
 program="$build/bin/Velmoranth"
-bare="$build/bin/bench_bare_window"
+# BASELINE=path/to/another/build/bin/Velmoranth puts another build in the
+# bare window's place, to compare two builds alternately in one run.
+bare="${BASELINE:-$build/bin/bench_bare_window}"
 
 for binary in "$program" "$bare"; do
   [ -x "$binary" ] || { echo "no program at $binary: build it first" >&2; exit 1; }
