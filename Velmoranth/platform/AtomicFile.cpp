@@ -80,6 +80,20 @@ int renameOver(const char* temporary, const char* target) {
     return ::rename(temporary, target) == 0 ? 0 : errno;
 }
 
+// Fills the open temporary, closes it and renames it over the target; on any
+// failure the temporary is removed. Safe in a signal handler.
+int fillAndRename(int fd, const char* temporary, const char* target, QByteArrayView content,
+                  const struct stat* old) {
+    int problem = writeTemporary(fd, content, old);
+    if (::close(fd) != 0 && problem == 0)
+        problem = errno;
+    if (problem == 0)
+        problem = renameOver(temporary, target);
+    if (problem != 0)
+        ::unlink(temporary);
+    return problem;
+}
+
 // A new, exclusive file beside the target. open() applies the umask to a new
 // file's mode, as the program's other files get it.
 int createTemporary(const QByteArray& target, QByteArray& name) {
@@ -123,15 +137,9 @@ bool AtomicFile::replace(const QString& path, QByteArrayView content, QString* e
     if (fd < 0)
         return fail(error, systemError(errno));
 
-    int problem = writeTemporary(fd, content, replacing ? &old : nullptr);
-    if (::close(fd) != 0 && problem == 0)
-        problem = errno;
-    if (problem == 0)
-        problem = renameOver(temporary.constData(), target.constData());
-    if (problem != 0) {
-        ::unlink(temporary.constData());
+    if (const int problem =
+            fillAndRename(fd, temporary.constData(), target.constData(), content, replacing ? &old : nullptr))
         return fail(error, systemError(problem));
-    }
     syncFolder(target);
     return true;
 }
@@ -139,16 +147,7 @@ bool AtomicFile::replace(const QString& path, QByteArrayView content, QString* e
 bool AtomicFile::createInSignalHandler(const char* path, const char* temporary, const char* content,
                                        std::size_t size) noexcept {
     const int fd = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    int problem = writeTemporary(fd, QByteArrayView(content, qsizetype(size)), nullptr);
-    if (::close(fd) != 0 && problem == 0)
-        problem = errno;
-    if (problem == 0)
-        problem = renameOver(temporary, path);
-    if (problem != 0)
-        ::unlink(temporary);
-    return problem == 0;
+    return fd >= 0 && fillAndRename(fd, temporary, path, QByteArrayView(content, qsizetype(size)), nullptr) == 0;
 }
 
 AtomicFile::ScopedFaults::ScopedFaults(Faults faults) {
