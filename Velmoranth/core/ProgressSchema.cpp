@@ -67,6 +67,33 @@ bool applySteps(StoreConnection& connection, int from, int to) {
     return connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(to));
 }
 
+// Brings the file up to `version` in one transaction. The version is read
+// under the write lock, so a second program making the store at the same
+// moment finds it made instead of making it again.
+ProgressSchema::Migration stepTo(StoreConnection& connection, int version) {
+    using Outcome = ProgressSchema::Outcome;
+    ProgressSchema::Migration migration;
+    if (!connection.begin()) {
+        migration.error = connection.lastError();
+        return migration;
+    }
+    const std::optional<qint64> found = connection.intOf(QStringLiteral("PRAGMA user_version"));
+    if (found && *found >= 0 && *found <= version) {
+        migration.fileVersion = int(*found);
+        if (*found == version)
+            migration.outcome = Outcome::upToDate;
+        else if (applySteps(connection, int(*found), version) && connection.commit())
+            migration.outcome = Outcome::upgraded;
+    } else if (found && *found > version) {
+        migration.fileVersion = int(qMin<qint64>(*found, std::numeric_limits<int>::max()));
+        migration.outcome = Outcome::newerFile;
+    }
+    if (migration.outcome == Outcome::failed)
+        migration.error = connection.lastError();
+    connection.rollback();
+    return migration;
+}
+
 // Name to type ("table", "index") of the layout's objects.
 std::optional<QMap<QString, QString>> objectsOf(StoreConnection& connection) {
     StoreStatement statement = connection.prepare(
@@ -118,39 +145,12 @@ int ProgressSchema::currentVersion() {
 }
 
 ProgressSchema::Migration ProgressSchema::migrate(StoreConnection& connection) {
-    Migration migration;
-    // The version is read under the write lock, so a second program making
-    // the store at the same moment finds it made instead of making it again.
-    if (!connection.begin()) {
-        migration.error = connection.lastError();
-        return migration;
-    }
-    const std::optional<qint64> found = connection.intOf(QStringLiteral("PRAGMA user_version"));
-    if (found && *found >= 0 && *found <= currentVersion()) {
-        migration.fileVersion = int(*found);
-        if (*found == currentVersion())
-            migration.outcome = Outcome::upToDate;
-        else if (applySteps(connection, int(*found), currentVersion()) && connection.commit())
-            migration.outcome = Outcome::upgraded;
-    } else if (found && *found > currentVersion()) {
-        migration.fileVersion = int(qMin<qint64>(*found, std::numeric_limits<int>::max()));
-        migration.outcome = Outcome::newerFile;
-    }
-    if (migration.outcome == Outcome::failed)
-        migration.error = connection.lastError();
-    connection.rollback();
-    return migration;
+    return stepTo(connection, currentVersion());
 }
 
 bool ProgressSchema::migrateTo(StoreConnection& connection, int version) {
-    if (!connection.begin())
-        return false;
-    const std::optional<qint64> found = connection.intOf(QStringLiteral("PRAGMA user_version"));
-    if (found && *found >= 0 && *found <= version && applySteps(connection, int(*found), version) &&
-        connection.commit())
-        return true;
-    connection.rollback();
-    return false;
+    const Outcome outcome = stepTo(connection, version).outcome;
+    return outcome == Outcome::upToDate || outcome == Outcome::upgraded;
 }
 
 bool ProgressSchema::readDifference(StoreConnection& file, int version, QString& difference) {
