@@ -3,23 +3,20 @@
 #include "AtomicFile.h"
 #include "Clock.h"
 #include "JsonVariantReader.h"
+#include "RegularFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vl {
@@ -94,10 +91,6 @@ bool isInteger(const QVariant& value) {
 
 bool isNumber(const QVariant& value) {
     return isInteger(value) || value.typeId() == QMetaType::Double;
-}
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // A change is a value to set, or an invalid QVariant to remove the key.
@@ -338,35 +331,20 @@ SettingsSuite::FileContent SettingsSuite::readKeepingDamageAside() {
 }
 
 SettingsSuite::FileContent SettingsSuite::readFile() const {
-    // Not blocking: a FIFO at the path must not wait for a writer.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return {FileState::absent, {}, {}};
-        return {FileState::unreadable, {}, systemError(errno)};
+    RegularFile file(m_path);
+    switch (file.status()) {
+    case RegularFile::Status::absent: return {FileState::absent, {}, {}};
+    case RegularFile::Status::unreadable: return {FileState::unreadable, {}, file.problem()};
+    case RegularFile::Status::notRegular: return {FileState::damaged, {}, QStringLiteral("not a regular file")};
+    case RegularFile::Status::open: break;
     }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return {FileState::unreadable, {}, systemError(errno)};
-    if (!S_ISREG(info.st_mode))
-        return {FileState::damaged, {}, QStringLiteral("not a regular file")};
-    QByteArray data;
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return {FileState::unreadable, {}, systemError(errno)};
-        if (got == 0)
-            break;
-        data.append(chunk, got);
-        if (data.size() > largestFile)
-            return {FileState::damaged, {}, QStringLiteral("larger than %1 bytes").arg(largestFile)};
-    }
+    const std::optional<QByteArray> data = file.read(largestFile + 1);
+    if (!data)
+        return {FileState::unreadable, {}, file.problem()};
+    if (data->size() > largestFile)
+        return {FileState::damaged, {}, QStringLiteral("larger than %1 bytes").arg(largestFile)};
     QString problem;
-    const std::optional<QVariant> json = JsonVariantReader::read(data, deepestNesting, &problem);
+    const std::optional<QVariant> json = JsonVariantReader::read(*data, deepestNesting, &problem);
     if (!json)
         return {FileState::damaged, {}, problem};
     if (json->typeId() != QMetaType::QVariantMap)
