@@ -1,36 +1,8 @@
 #include "WatchedFiles.h"
 
-#include <QFile>
+#include <RegularFile.h>
+
 #include <QFileInfo>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// Opened without blocking and checked again once open, so a FIFO or device
-// swapped in after the stamp was taken is never read.
-QByteArray headOf(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    QByteArray head;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        head.resize(WatchedFiles::headBytes);
-        ssize_t got = -1;
-        do {
-            got = ::read(fd, head.data(), size_t(head.size()));
-        } while (got < 0 && errno == EINTR);
-        head.resize(got > 0 ? qsizetype(got) : 0);
-    }
-    ::close(fd);
-    return head;
-}
-
-}  // namespace
 
 WatchedFiles::WatchedFiles(QStringList paths, vl::Console& console, QObject* parent)
     : QObject(parent), m_paths(std::move(paths)), m_console(console) {
@@ -45,7 +17,10 @@ WatchedFiles::WatchedFiles(QStringList paths, vl::Console& console, QObject* par
 
 WatchedFiles::Seen WatchedFiles::look(const QString& path) {
     const FileStamp stamp = FileStamp::of(path);
-    return {stamp, stamp.regular ? headOf(path) : QByteArray()};
+    if (!stamp.regular)
+        return {stamp, {}};
+    vl::RegularFile file(path);
+    return {stamp, file.read(headBytes).value_or(QByteArray())};
 }
 
 // A folder made after the start, or made anew, is watched from the next look on.

@@ -4,26 +4,19 @@
 
 #include <AtomicFile.h>
 #include <FileStamp.h>
+#include <RegularFile.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 // The whole file when it is a regular one of a sane size, empty when there is
 // none; nothing otherwise, and `problem` says why. Anything but a regular file
-// is never opened, and the file is opened without blocking and looked at
-// again once open, so a FIFO or a device put there meanwhile is never waited
-// on or read.
+// is never opened.
 std::optional<QByteArray> readRecord(const QString& path, QString& problem) {
     const FileStamp stamp = FileStamp::of(path);
     if (!stamp.exists)
@@ -33,24 +26,18 @@ std::optional<QByteArray> readRecord(const QString& path, QString& problem) {
         problem = odd;
         return std::nullopt;
     }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = QStringLiteral("cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return std::nullopt;
-    }
-    struct stat info {};
-    QFile file;
-    QByteArray content;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    vl::RegularFile file(path);
+    if (file.status() == vl::RegularFile::Status::notRegular)
         problem = odd;
-    else if (info.st_size > WidgetPlacements::maximumFileSize)
-        problem = QStringLiteral("is too large to be a record of widgets (%1 bytes)").arg(info.st_size);
-    else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        content = file.read(WidgetPlacements::maximumFileSize);
-    if (problem.isEmpty() && file.error() != QFileDevice::NoError)
-        problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
-    ::close(fd);
-    return problem.isEmpty() ? std::optional<QByteArray>(content) : std::nullopt;
+    else if (file.status() != vl::RegularFile::Status::open)
+        problem = QStringLiteral("cannot be opened (%1)").arg(file.problem());
+    else if (file.size() > WidgetPlacements::maximumFileSize)
+        problem = QStringLiteral("is too large to be a record of widgets (%1 bytes)").arg(file.size());
+    else if (std::optional<QByteArray> content = file.read(WidgetPlacements::maximumFileSize))
+        return content;
+    else
+        problem = QStringLiteral("cannot be read (%1)").arg(file.problem());
+    return std::nullopt;
 }
 
 }  // namespace
