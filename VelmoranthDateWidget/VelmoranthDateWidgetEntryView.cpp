@@ -7,7 +7,6 @@
 #include "WidgetText.h"
 
 #include <ContentLanguage.h>
-#include <Strings.h>
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -19,20 +18,12 @@ const QString boldFace = QStringLiteral("HiraginoSans-W6");
 const QString regularFace = QStringLiteral("HiraginoSans-W4");
 constexpr qreal readingOpacity = 0.6;
 
-// A localizable text whose key is one "%@" per value joined by the
-// separator, in pieces: each value keeps its kind, the separators are the
-// Japanese line's.
+// A localizable text whose key is one "%@" per value joined by the separator.
 QList<WidgetText::Piece> joined(const QList<WidgetText::Piece>& values) {
     QStringList placeholders;
-    QStringList texts;
-    for (const WidgetText::Piece& value : values) {
+    for (qsizetype i = 0; i < values.size(); ++i)
         placeholders << QStringLiteral("%@");
-        texts << value.text;
-    }
-    QList<WidgetText::Piece> pieces;
-    for (const auto& piece : vl::Strings::fillPieces(vl::Strings::text(placeholders.join(separator)), texts))
-        pieces.append({piece.text, piece.argument < 0 ? vl::TextKind::japanese : values[piece.argument].kind});
-    return pieces;
+    return WidgetText::filled(placeholders.join(separator), values);
 }
 
 WidgetText* text(const QString& name, const QList<WidgetText::Piece>& content, const QString& face, qreal size,

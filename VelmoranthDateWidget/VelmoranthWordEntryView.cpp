@@ -114,10 +114,9 @@ QHBoxLayout* VelmoranthWordEntryView::dateRow(const CalenderData& weekday, bool 
     names->addWidget(text(QStringLiteral("weekday"), weekday.kanji, boldFace, 12, 1.0, WidgetText::Sizing::fixed), 0,
                      Qt::AlignLeft);
     // The weekday's meaning in the interface language, then its Japanese reading.
-    QList<WidgetText::Piece> reading;
-    const QString pattern = vl::Strings::text(QStringLiteral("%@ %@"));
-    for (const auto& piece : vl::Strings::fillPieces(pattern, {meaning, weekday.hiragana}))
-        reading.append({piece.text, piece.argument == 0 ? vl::TextKind::interface : vl::TextKind::japanese});
+    const QList<WidgetText::Piece> reading =
+        WidgetText::filled(QStringLiteral("%@ %@"), {{meaning, vl::TextKind::interface},
+                                                     {weekday.hiragana, vl::TextKind::japanese}});
     names->addWidget(text(QStringLiteral("weekdayReading"), reading, regularFace, 9, readingOpacity,
                           WidgetText::Sizing::fixed),
                      0, Qt::AlignLeft);

@@ -1,6 +1,7 @@
 #include "WidgetText.h"
 
 #include <Fonts.h>
+#include <Strings.h>
 #include <SystemFont.h>
 
 #include <QApplication>
@@ -16,6 +17,16 @@ namespace {
 constexpr qreal smallestScale = 0.01;
 
 }  // namespace
+
+QList<WidgetText::Piece> WidgetText::filled(const QString& pattern, const QList<Piece>& values) {
+    QStringList texts;
+    for (const Piece& value : values)
+        texts << value.text;
+    QList<Piece> pieces;
+    for (const auto& piece : vl::Strings::fillPieces(vl::Strings::text(pattern), texts))
+        pieces.append({piece.text, piece.argument < 0 ? vl::TextKind::japanese : values[piece.argument].kind});
+    return pieces;
+}
 
 WidgetText::WidgetText(const QList<Piece>& pieces, const QString& face, qreal size, qreal opacity, Sizing sizing,
                        QWidget* parent)

@@ -42,6 +42,11 @@ public:
     WidgetText(const QList<Piece>& pieces, const QString& face, qreal size, qreal opacity, Sizing sizing,
                QWidget* parent = nullptr);
 
+    // The text the string key `pattern` gives, each "%@" filled with a value
+    // in the value's letterforms; the pattern's own characters (separators)
+    // belong to the Japanese line.
+    static QList<Piece> filled(const QString& pattern, const QList<Piece>& values);
+
     const QString& text() const { return m_text; }
     qreal opacity() const { return m_opacity; }
     Sizing sizing() const { return m_sizing; }
