@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QString group = QStringLiteral("widgets");
@@ -168,6 +171,17 @@ QPoint point(const QString& value) {
     return match.hasMatch() ? QPoint(match.captured(1).toInt(), match.captured(2).toInt()) : QPoint();
 }
 
+// The array's count. One too large for a number is larger than any record
+// holds, and counts for the entries there as any count above them does.
+qint64 count(const QString& value) {
+    static const QRegularExpression digits(QStringLiteral("^\\+?[0-9]+$"));
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (ok)
+        return std::max<qint64>(0, number);
+    return digits.match(value.trimmed()).hasMatch() ? std::numeric_limits<qint64>::max() : 0;
+}
+
 // QSettings marks a text holding a NUL as "@String(...)" and doubles a
 // leading "@".
 QString textValue(const QString& value) {
@@ -211,7 +225,7 @@ PlacementsIni::Record PlacementsIni::decode(QByteArrayView text) {
         const QStringList key = unescapedKey(QByteArrayView(trimmed).first(equals)).split(QLatin1Char('/'));
         const QString value = unescaped(valuePart(QByteArrayView(trimmed).sliced(equals + 1)));
         if (key == QStringList{sizeKey}) {
-            record.listed = std::max<qint64>(0, value.toLongLong());
+            record.listed = count(value);
             continue;
         }
         bool numbered = false;

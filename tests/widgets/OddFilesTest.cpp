@@ -117,6 +117,7 @@ TEST_F(OddFilesTest, WidgetsIni) {
     const Case cases[] = {
         {"a record the host wrote through QSettings", writtenByQSettings, 2, 0, -1},
         {"a count far above the entries it holds", text(two + "size=4763896\n"), 2, 1, 2},
+        {"a count past any number", text(two + "size=99999999999999999999\n"), 2, 1, 2},
         {"a negative count", text(two + "size=-3\n"), 0, 1, 0},
         {"an entry that names no widget",
          text("[widgets]\n1\\family=small\n1\\position=@Point(40 50)\n2\\kind=VelmoranthDateWidget\n"
