@@ -5,7 +5,7 @@
 namespace vl {
 
 AccessibleDrawnText::AccessibleDrawnText(QWidget* widget, std::function<QString()> text)
-    : QAccessibleWidget(widget, QAccessible::StaticText), m_text(std::move(text)) {}
+    : QAccessibleWidget(widget, QAccessible::StaticText), ReadOnlyAccessibleText(std::move(text)) {}
 
 QAccessibleInterface* AccessibleDrawnText::factory(const QString& className, QObject* object) {
     if (className == QLatin1String("vl::AttributedLabel"))
@@ -17,7 +17,7 @@ QAccessibleInterface* AccessibleDrawnText::factory(const QString& className, QOb
 QString AccessibleDrawnText::text(QAccessible::Text type) const {
     const bool named = !widget()->accessibleName().isEmpty();
     if ((type == QAccessible::Name && !named) || (type == QAccessible::Value && named))
-        return m_text();
+        return wholeText();
     return QAccessibleWidget::text(type);
 }
 
@@ -25,30 +25,6 @@ void* AccessibleDrawnText::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
-}
-
-QString AccessibleDrawnText::text(int startOffset, int endOffset) const {
-    const QString all = m_text();
-    const int start = qBound(0, startOffset, int(all.size()));
-    const int end = endOffset < 0 ? int(all.size()) : qBound(start, endOffset, int(all.size()));
-    return all.mid(start, end - start);
-}
-
-int AccessibleDrawnText::characterCount() const {
-    return int(m_text().size());
-}
-
-void AccessibleDrawnText::selection(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-QRect AccessibleDrawnText::characterRect(int) const {
-    return {};
-}
-
-int AccessibleDrawnText::offsetAtPoint(const QPoint&) const {
-    return -1;
 }
 
 QString AccessibleDrawnText::attributes(int offset, int* startOffset, int* endOffset) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadOnlyAccessibleText.h"
+
 #include <QAccessibleWidget>
 
 #include <functional>
@@ -12,7 +14,7 @@ namespace vl {
 // given an accessible name keeps that name and offers its text as value.
 // Either way the text is also offered as the object's text, which is how a
 // screen reader reads (and follows) the contents of a field.
-class AccessibleDrawnText : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleDrawnText : public QAccessibleWidget, public ReadOnlyAccessibleText {
 public:
     AccessibleDrawnText(QWidget* widget, std::function<QString()> text);
 
@@ -22,23 +24,9 @@ public:
     QString text(QAccessible::Text type) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // The text, read-only: no caret and no selection.
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
+    using ReadOnlyAccessibleText::text;
+    // No attributes: an empty run at `offset`, as a line edit answers.
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-private:
-    std::function<QString()> m_text;
 };
 
 }  // namespace vl
