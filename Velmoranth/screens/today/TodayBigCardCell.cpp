@@ -95,17 +95,12 @@ void TodayBigCardCell::setStyle(CardStyle style) {
         m_hintLabel->hide();
         m_hintImageView->setImage(vl::Image::named("book"));
         m_hintImageView->show();
+        // The grey picture is a light one; dark screens get the about rows' raised grey.
+        m_bgImageView->layer().backgroundColor = dark ? std::optional<QColor>(aboutCardColor.dark) : std::nullopt;
+        m_bgImageView->setImage(dark ? vl::Image() : vl::Image::named(reviewGround));
         break;
     }
     }
-}
-
-void TodayBigCardCell::showReviewGround() {
-    // The grey picture is a light one; dark screens get the about rows' raised grey.
-    const bool dark = vl::Appearance::isDark();
-    m_bgImageView->setImage(dark ? vl::Image() : vl::Image::named(reviewGround));
-    m_bgImageView->layer().backgroundColor = dark ? std::optional<QColor>(aboutCardColor.dark) : std::nullopt;
-    m_bgImageView->update();
 }
 
 void TodayBigCardCell::configure(const CardData& card) {
@@ -115,7 +110,6 @@ void TodayBigCardCell::configure(const CardData& card) {
     setAccessibleDescription(card.subTitle);
     if (card.cardType == CardType::review) {
         setStyle(CardStyle::lightGray);
-        showReviewGround();
         return;
     }
     if (card.lesson)
@@ -154,10 +148,8 @@ QRect TodayBigCardCell::cardRect() const {
 
 void TodayBigCardCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange && m_style == CardStyle::lightGray) {
+    if (event->type() == QEvent::ApplicationPaletteChange && m_style == CardStyle::lightGray)
         setStyle(CardStyle::lightGray);
-        showReviewGround();
-    }
 }
 
 void TodayBigCardCell::resizeEvent(QResizeEvent* event) {

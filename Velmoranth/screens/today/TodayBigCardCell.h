@@ -59,7 +59,6 @@ protected:
 
 private:
     QRect cardRect() const;
-    void showReviewGround();
 
     vl::ShadowView* m_shadowView;
     vl::ImageView* m_bgImageView;
