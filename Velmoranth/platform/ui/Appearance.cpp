@@ -1,6 +1,7 @@
 #include "Appearance.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 
 namespace vl {
@@ -70,6 +71,10 @@ QPalette Appearance::darkPalette() {
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(QPalette::Disabled, role, dimmed);
     return dark;
+}
+
+bool Appearance::changedBy(const QEvent* event) {
+    return event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
 }
 
 }  // namespace vl

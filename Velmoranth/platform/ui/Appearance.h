@@ -2,6 +2,7 @@
 
 #include <optional>
 
+class QEvent;
 class QPalette;
 
 namespace vl {
@@ -21,6 +22,12 @@ public:
     // the palette found before comes back. Call once the application exists.
     static void matchApplicationPalette();
     static QPalette darkPalette();
+
+    // Whether an event a widget receives may bring another appearance. A
+    // change of the application palette reaches a widget as a PaletteChange
+    // of its own (Qt sends ApplicationPaletteChange to windows only), so
+    // both count.
+    static bool changedBy(const QEvent* event);
 };
 
 }  // namespace vl

@@ -94,8 +94,7 @@ void DrawingCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 void DrawingCanvas::changeEvent(QEvent* event) {
     // Strokes follow the appearance, so a theme change repaints them all.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange ||
-        event->type() == QEvent::StyleChange)
+    if (vl::Appearance::changedBy(event) || event->type() == QEvent::StyleChange)
         update();
     QWidget::changeEvent(event);
 }

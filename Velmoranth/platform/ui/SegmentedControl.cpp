@@ -149,7 +149,7 @@ void SegmentedControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void SegmentedControl::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+    if (vl::Appearance::changedBy(event))
         update();
     QWidget::changeEvent(event);
 }

@@ -310,7 +310,7 @@ void StrokeViewController::resizeEvent(QResizeEvent* event) {
 }
 
 void StrokeViewController::changeEvent(QEvent* event) {
-    if (isViewLoaded() && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange))
+    if (isViewLoaded() && vl::Appearance::changedBy(event))
         applyAppearance();
     vl::Screen::changeEvent(event);
 }

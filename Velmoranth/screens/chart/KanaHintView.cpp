@@ -219,7 +219,7 @@ void KanaHintView::paintEvent(QPaintEvent*) {
 }
 
 void KanaHintView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+    if (vl::Appearance::changedBy(event))
         update();
     QWidget::changeEvent(event);
 }

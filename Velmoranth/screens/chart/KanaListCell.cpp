@@ -1,5 +1,6 @@
 #include "KanaListCell.h"
 
+#include "Appearance.h"
 #include "Strings.h"
 #include "SystemColors.h"
 #include "SystemFont.h"
@@ -204,7 +205,7 @@ void KanaListCell::paintEvent(QPaintEvent*) {
 }
 
 void KanaListCell::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+    if (vl::Appearance::changedBy(event))
         update();
     QWidget::changeEvent(event);
 }

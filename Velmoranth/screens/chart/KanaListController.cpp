@@ -1,5 +1,6 @@
 #include "KanaListController.h"
 
+#include "Appearance.h"
 #include "KanaListView.h"
 #include "NavigationController.h"
 #include "NavigationItem.h"
@@ -104,7 +105,7 @@ void KanaListController::applyAppearance() {
 }
 
 void KanaListController::changeEvent(QEvent* event) {
-    if (isViewLoaded() && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange))
+    if (isViewLoaded() && vl::Appearance::changedBy(event))
         applyAppearance();
     vl::Screen::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "PickKanasViewController.h"
 
+#include "Appearance.h"
 #include "BarButton.h"
 #include "KanaBrain.h"
 #include "KanaListView.h"
@@ -167,7 +168,7 @@ void PickKanasViewController::applyAppearance() {
 }
 
 void PickKanasViewController::changeEvent(QEvent* event) {
-    if (isViewLoaded() && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange))
+    if (isViewLoaded() && vl::Appearance::changedBy(event))
         applyAppearance();
     vl::Screen::changeEvent(event);
 }

@@ -76,7 +76,7 @@ QSize HistoryCell::sizeHint() const { return QSize(VLInteractiveCell::sizeHint()
 
 void HistoryCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) applyAppearance();
+    if (vl::Appearance::changedBy(event)) applyAppearance();
 }
 
 void HistoryCell::applyAppearance() {

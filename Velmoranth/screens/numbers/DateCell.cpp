@@ -1,5 +1,6 @@
 #include "DateCell.h"
 
+#include "Appearance.h"
 #include "NumbersCellColors.h"
 
 #include <ImageView.h>
@@ -132,7 +133,7 @@ QSize DateCell::sizeHint() const {
 
 void DateCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (vl::Appearance::changedBy(event))
         applyAppearance();
 }
 

@@ -1,5 +1,6 @@
 #include "NumberTranslateCell.h"
 
+#include "Appearance.h"
 #include "NumberInputValidator.h"
 #include "NumbersCellColors.h"
 
@@ -173,7 +174,7 @@ QSize NumberTranslateCell::sizeHint() const {
 
 void NumberTranslateCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (vl::Appearance::changedBy(event))
         applyAppearance();
 }
 

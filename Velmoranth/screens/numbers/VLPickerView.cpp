@@ -1,5 +1,6 @@
 #include "VLPickerView.h"
 
+#include "Appearance.h"
 #include "DayWheel.h"
 
 #include <DropShadow.h>
@@ -203,7 +204,7 @@ bool VLPickerView::event(QEvent* event) {
         parentWidget()->removeEventFilter(this);
     if (event->type() == QEvent::ParentChange)
         followParent();
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (vl::Appearance::changedBy(event))
         applyAppearance();
     return QWidget::event(event);
 }

@@ -98,7 +98,7 @@ void WeekDayCell::resizeEvent(QResizeEvent* event) {
 
 void WeekDayCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (vl::Appearance::changedBy(event))
         applyAppearance();
 }
 

@@ -1,5 +1,6 @@
 #include "PureTextTableViewCell.h"
 
+#include <Appearance.h>
 #include <ScreenParts.h>
 #include <SystemColors.h>
 #include <makeWrappingLabel.h>
@@ -20,7 +21,7 @@ int PureTextTableViewCell::heightForWidth(int width) const { return layout()->to
 
 void PureTextTableViewCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) applyAppearance();
+    if (vl::Appearance::changedBy(event)) applyAppearance();
 }
 
 void PureTextTableViewCell::applyAppearance() { setLabelTextColor(m_label, vl::SystemColors::secondaryLabel()); }

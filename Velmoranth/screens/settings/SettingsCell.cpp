@@ -1,5 +1,6 @@
 #include "SettingsCell.h"
 
+#include <Appearance.h>
 #include <Image.h>
 #include <ImageView.h>
 #include <ScreenParts.h>
@@ -100,7 +101,7 @@ void SettingsCell::paintEvent(QPaintEvent*) {
 
 void SettingsCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) applyAppearance();
+    if (vl::Appearance::changedBy(event)) applyAppearance();
 }
 
 void SettingsCell::applyAppearance() {

@@ -1,5 +1,6 @@
 #include "AppIntroCell.h"
 
+#include "Appearance.h"
 #include "AboutCardColors.h"
 #include "TodayMetrics.h"
 
@@ -71,7 +72,7 @@ QSize AppIntroCell::sizeHint() const {
 
 void AppIntroCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::EnabledChange)
+    if (vl::Appearance::changedBy(event) || event->type() == QEvent::EnabledChange)
         applyAppearance();
 }
 

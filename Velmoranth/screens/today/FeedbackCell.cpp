@@ -1,5 +1,6 @@
 #include "FeedbackCell.h"
 
+#include <Appearance.h>
 #include <AppVersion.h>
 #include <LayerView.h>
 #include <ScreenParts.h>
@@ -53,7 +54,7 @@ QSize FeedbackCell::sizeHint() const { return QSize(VLInteractiveCell::sizeHint(
 
 void FeedbackCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) applyAppearance();
+    if (vl::Appearance::changedBy(event)) applyAppearance();
 }
 
 void FeedbackCell::applyAppearance() {

@@ -4,7 +4,7 @@
 #include "StaticTextField.h"
 #include "TodayMetrics.h"
 
-#include <Appearance.h>
+#include "Appearance.h"
 #include <ColorWithAlpha.h>
 #include <ImageView.h>
 #include <ScreenParts.h>
@@ -148,7 +148,7 @@ QRect TodayBigCardCell::cardRect() const {
 
 void TodayBigCardCell::changeEvent(QEvent* event) {
     VLInteractiveCell::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange && m_style == CardStyle::lightGray)
+    if (vl::Appearance::changedBy(event) && m_style == CardStyle::lightGray)
         setStyle(CardStyle::lightGray);
 }
 

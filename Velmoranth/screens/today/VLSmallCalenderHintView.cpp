@@ -1,5 +1,6 @@
 #include "VLSmallCalenderHintView.h"
 
+#include <Appearance.h>
 #include <JapaneseFormatting.h>
 #include <KanaBrain.h>
 #include <ScreenParts.h>
@@ -82,7 +83,7 @@ QSize VLSmallCalenderHintView::minimumSizeHint() const {
 
 void VLSmallCalenderHintView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (vl::Appearance::changedBy(event))
         applyAppearance();
 }
 

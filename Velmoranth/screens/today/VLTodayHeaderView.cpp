@@ -1,5 +1,6 @@
 #include "VLTodayHeaderView.h"
 
+#include <Appearance.h>
 #include <ScreenParts.h>
 #include <Strings.h>
 #include <SystemColors.h>
@@ -46,7 +47,7 @@ QSize VLTodayHeaderView::sizeHint() const {
 
 void VLTodayHeaderView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (vl::Appearance::changedBy(event))
         applyAppearance();
 }
 

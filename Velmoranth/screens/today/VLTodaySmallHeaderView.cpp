@@ -1,5 +1,6 @@
 #include "VLTodaySmallHeaderView.h"
 
+#include "Appearance.h"
 #include "DetailsLink.h"
 
 #include <ScreenParts.h>
@@ -56,7 +57,7 @@ QSize VLTodaySmallHeaderView::sizeHint() const {
 
 void VLTodaySmallHeaderView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (vl::Appearance::changedBy(event))
         applyAppearance();
 }
 

@@ -9,6 +9,8 @@
 #include <Strings.h>
 #include <VLStyle.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 
@@ -112,6 +114,22 @@ TEST(TodayBigCardCell, ReviewCardIsARaisedDarkGreyInTheDark) {
         cell.configure(learningCard(lessonOfA(), "あ"));
         EXPECT_FALSE(cell.bgImageView()->layer().backgroundColor) << "the lesson card keeps its green picture";
     }
+    vl::Appearance::setDarkForTesting(std::nullopt);
+}
+
+// The desktop turning dark while the card shows: Qt tells each widget of the
+// application palette's change by a PaletteChange of its own.
+TEST(TodayBigCardCell, ReviewCardFollowsTheDesktopTurningDarkWhileItShows) {
+    vl::Appearance::setDarkForTesting(false);
+    TodayBigCardCell cell;
+    cell.configure(reviewCard());
+    ASSERT_EQ(textColor(cell.titleLabel()), QColor(Qt::black));
+
+    vl::Appearance::setDarkForTesting(true);
+    QEvent changed(QEvent::PaletteChange);
+    QCoreApplication::sendEvent(&cell, &changed);
+    EXPECT_TRUE(cell.bgImageView()->image().isNull());
+    EXPECT_EQ(textColor(cell.titleLabel()), QColor(Qt::white));
     vl::Appearance::setDarkForTesting(std::nullopt);
 }
 
